@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace spaltwerk::engine {
+
+// The six reasons for refusing a job, in the order in which they are checked.
+enum class Rejection {
+    NothingEntered = 1,
+    PartNotSmallerThanWhole,
+    IncompletePair,
+    TooManyPiecesPerWhole,
+    TooManyParts,
+    DuplicateSize,
+};
+
+// The message shown for a refused job: English when the language code is "E", German otherwise.
+std::string_view rejectionMessage(Rejection rejection, bool english);
+
+}  // namespace spaltwerk::engine

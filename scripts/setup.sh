@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that spaltwerk needs to build, run and test, where they are
+# missing. Idempotent and non-interactive; run as root (or with sudo available).
+set -euo pipefail
+
+packages=(
+    # build and headless tests
+    cmake g++ make pkg-config qt6-base-dev fonts-dejavu-core libgtest-dev libbenchmark-dev
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [ "$status" = "installed" ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
