@@ -21,8 +21,8 @@ struct CalculationStats {
 };
 
 struct Calculation {
-    std::vector<std::string> lines;        // the output area's lines
-    std::optional<Rejection> rejection;    // set when a check refused the job
+    std::vector<std::string> lines;      // the output area's lines
+    std::optional<Rejection> rejection;  // set when a check refused the job
     CalculationStats stats;
 };
 

@@ -5,11 +5,10 @@ namespace spaltwerk::engine {
 namespace {
 
 constexpr std::array<std::string_view, kEntryFieldCount> kEntryFieldNames = {
-    "TM1",  "TM2",  "TM3",  "TM4",  "TM5",     "TM6",         "TM7",     "TM8",  "TM9",  "TM11",
-    "TM12", "TM13", "TM14", "TM15", "TM16",    "TM17",        "TM18",    "TM19", "AM1",  "AM2",
-    "AM3",  "AM4",  "AM5",  "AM6",  "AM7",     "AM8",         "AM9",     "AM11", "AM12", "AM13",
-    "AM14", "AM15", "AM16", "AM17", "AM18",    "AM19",        "Groesse", "Verlustname",
-    "textfeld"};
+    "TM1",  "TM2",  "TM3",  "TM4",  "TM5",  "TM6",  "TM7",     "TM8",         "TM9",     "TM11",
+    "TM12", "TM13", "TM14", "TM15", "TM16", "TM17", "TM18",    "TM19",        "AM1",     "AM2",
+    "AM3",  "AM4",  "AM5",  "AM6",  "AM7",  "AM8",  "AM9",     "AM11",        "AM12",    "AM13",
+    "AM14", "AM15", "AM16", "AM17", "AM18", "AM19", "Groesse", "Verlustname", "textfeld"};
 
 int requireIndex(std::string_view name) {
     const std::optional<int> index = JobFields::indexOf(name);
@@ -25,8 +24,12 @@ const std::array<std::string_view, kEntryFieldCount>& entryFieldNames() {
     return kEntryFieldNames;
 }
 
-std::string sizeFieldName(int gridNumber) { return "TM" + std::to_string(gridNumber); }
-std::string countFieldName(int gridNumber) { return "AM" + std::to_string(gridNumber); }
+std::string sizeFieldName(int gridNumber) {
+    return "TM" + std::to_string(gridNumber);
+}
+std::string countFieldName(int gridNumber) {
+    return "AM" + std::to_string(gridNumber);
+}
 
 JobFields JobFields::blank() {
     JobFields fields;

@@ -26,7 +26,7 @@ inline constexpr std::string_view kPrintTextField = "textfeld";
 
 // The texts of the 39 entry fields, as the window holds them (UTF-8).
 class JobFields {
-public:
+  public:
     // As after Reset: every numeric field a single blank, the text line empty.
     static JobFields blank();
 
@@ -36,18 +36,18 @@ public:
     const std::string& text(std::string_view name) const;
     void setText(std::string_view name, std::string text);
 
-private:
+  private:
     std::array<std::string, kEntryFieldCount> texts_;
 };
 
 // A field's text that is no whole number; names the field and its text.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     ConversionError(std::string fieldName, std::string text);
     const std::string& fieldName() const { return fieldName_; }
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string fieldName_;
     std::string text_;
 };

@@ -18,7 +18,8 @@ MessagePair messagesOf(Rejection rejection) {
             return {" Eine Teilmenge ist größer wie das Ganze! ",
                     " One subset ist greater than all! "};
         case Rejection::IncompletePair:
-            return {" Teilmenge oder Anz. Teile ist nicht gefüllt! ", " Count or subset are empty! "};
+            return {" Teilmenge oder Anz. Teile ist nicht gefüllt! ",
+                    " Count or subset are empty! "};
         case Rejection::TooManyPiecesPerWhole:
             return {" Das Ganze kann max. nur 29 x geteilt werden! ",
                     " Max. subsets in one all = 29! "};

@@ -21,7 +21,7 @@ struct SpaltRecordType {
 // The program's one global store: the last reported plan, the job as typed, the print text line
 // (record 1) and the interface language (record 2). It lives as long as the program.
 class PlanTable {
-public:
+  public:
     PlanTable();
 
     SpaltRecordType& operator[](int record) { return records_[record]; }
@@ -37,13 +37,17 @@ public:
 
     const std::string& printText() const { return records_[1].text; }
 
-private:
+  private:
     std::array<SpaltRecordType, kPlanRecords + 1> records_;
 };
 
 // Record that holds the typed value of the size field TM<k> and of the count field AM<k>.
-inline constexpr int sizeRecord(int fieldNumber) { return fieldNumber; }
-inline constexpr int countRecord(int fieldNumber) { return fieldNumber + 20; }
+inline constexpr int sizeRecord(int fieldNumber) {
+    return fieldNumber;
+}
+inline constexpr int countRecord(int fieldNumber) {
+    return fieldNumber + 20;
+}
 inline constexpr int kWholeSizeRecord = 41;
 inline constexpr int kLossPerCutRecord = 42;
 

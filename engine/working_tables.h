@@ -16,8 +16,8 @@ inline constexpr int kStepLimit = 80000;
 // Above every total rest a job can reach, so that the first complete plan always becomes best.
 inline constexpr std::int64_t kNoPlanYet = std::numeric_limits<std::int64_t>::max();
 
-using PatternRow = std::array<std::int32_t, kPositions + 1>;           // positions 1..30
-using CandidateBlock = std::array<PatternRow, kCandidateSlots + 1>;    // candidate slots 1..30
+using PatternRow = std::array<std::int32_t, kPositions + 1>;         // positions 1..30
+using CandidateBlock = std::array<PatternRow, kCandidateSlots + 1>;  // candidate slots 1..30
 
 // The fixed tables of one Calculate, created zeroed at its start and dropped at its end.
 // Every index starts at 1, as in the steps that use them. About 8 MB: allocate on the heap.

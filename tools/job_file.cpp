@@ -6,7 +6,9 @@ namespace spaltwerk::tools {
 
 namespace {
 
-std::string lineLabel(int lineNumber) { return "line " + std::to_string(lineNumber) + ": "; }
+std::string lineLabel(int lineNumber) {
+    return "line " + std::to_string(lineNumber) + ": ";
+}
 
 // Keeps an error message to one readable line whatever bytes the file holds.
 std::string printable(std::string_view text) {

@@ -10,7 +10,7 @@ namespace spaltwerk::tools {
 
 // A job file that breaks the format; the message names the line.
 class JobFileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

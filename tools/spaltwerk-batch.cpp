@@ -31,7 +31,7 @@ struct Options {
 };
 
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -40,7 +40,8 @@ Options parseOptions(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--lang") {
-            if (i + 1 >= argc || (std::string(argv[i + 1]) != "D" && std::string(argv[i + 1]) != "E")) {
+            if (i + 1 >= argc ||
+                (std::string(argv[i + 1]) != "D" && std::string(argv[i + 1]) != "E")) {
                 throw UsageError("--lang takes D or E");
             }
             options.languageCode = argv[++i];

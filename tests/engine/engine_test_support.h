@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "job_fields.h"
+#include "plan_table.h"
+
+namespace spaltwerk::engine::testing {
+
+using Pattern = std::vector<std::int32_t>;
+
+struct Part {
+    std::int32_t size;
+    std::int32_t count;
+};
+
+// The fields as after Reset, with the given ones set.
+JobFields jobFields(std::initializer_list<std::pair<std::string, std::string>> texts);
+
+// The candidate list that one enumeration keeps for a whole of the given open parts.
+std::vector<Pattern> candidatesOf(std::int32_t wholeSize, std::int32_t lossPerCut,
+                                  const std::vector<Part>& openParts);
+
+// The wholes of the plan stored in the plan table, each as its pieces.
+std::vector<Pattern> planOf(const PlanTable& planTable);
+
+}  // namespace spaltwerk::engine::testing
