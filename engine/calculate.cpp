@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include "distribution_run.h"
 #include "job.h"
 #include "result_report.h"
-#include "working_tables.h"
+#include "search.h"
 
 namespace spaltwerk::engine {
 
@@ -17,22 +16,16 @@ Calculation calculate(const JobFields& fields, PlanTable& planTable) {
     Job job = typedJob;
     result.rejection = checkAndSortJob(job);
 
-    auto tables = std::make_unique<WorkingTables>();
+    auto search = std::make_unique<SearchResult>();
     if (!result.rejection) {
-        tables->wholeSize = job.wholeSize;
-        tables->lossPerCut = job.lossPerCut;
-        tables->demandSize[1] = job.sizes;
-        tables->demandCount[1] = job.counts;
-        tables->curWhole = 1;
-        const RunOutcome outcome = runDistribution(*tables);
-
-        result.stats.stepLimitReached = outcome.stepLimitReached;
-        result.stats.steps = outcome.stepLimitReached ? kStepLimit : tables->stepCount;
-        result.stats.waste = tables->bestWaste;
-        result.stats.wasteBeforeLast = tables->bestWasteBeforeLast;
+        searchBestPlan(job, *search);
+        result.stats.steps = search->steps;
+        result.stats.stepLimitReached = search->stepLimitReached;
+        result.stats.waste = search->waste;
+        result.stats.wasteBeforeLast = search->wasteBeforeLast;
     }
 
-    result.lines = reportPlan(tables->bestPlan, planTable);
+    result.lines = reportPlan(search->bestPlan, planTable);
     result.stats.wholes = static_cast<int>(result.lines.size() / 2);
     storeJobValues(typedJob, fields.text(kPrintTextField), planTable);
     return result;

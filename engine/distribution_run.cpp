@@ -1,175 +1,275 @@
-#include "distribution_run.h"
+#include <memory>
 
+#include "open_row.h"
 #include "pattern_enumeration.h"
+#include "search.h"
+#include "subtree_memo.h"
 
 namespace spaltwerk::engine {
 
 namespace {
 
-enum class Phase { Turn, Choice, Forward, Completion, Backtrack, End };
+// An enumerated whole on the current search path. Plain data: each field is written before it
+// is read, so the frames of a run are not cleared.
+struct Frame {
+    TypeCounts demand;  // open parts before the whole
+    OpenRow row;
+    CandidateList candidates;
+    int candTried;
+    int chain;                 // wholes that carry the candidate in use: 1 + its repeats
+    std::int64_t prefixWaste;  // rest of all wholes before this one
+    std::int32_t stepsAtTurn;
+    bool hasBest;
+    std::int64_t bestWaste;
+    std::int64_t bestWasteBeforeLast;
+    int bestCand;
+    int bestChain;
+    std::int32_t bestChild;
+};
 
-void copyRowToCarry(WorkingTables& tb, int w) {
-    tb.demandSize[kCarryRow] = tb.demandSize[w];
-    tb.demandCount[kCarryRow] = tb.demandCount[w];
-    tb.candSize[kCarryRow] = tb.candSize[w];
-    tb.candType[kCarryRow] = tb.candType[w];
-}
+// One whole of the best plan that lies on the search path.
+struct PathWhole {
+    std::array<std::uint8_t, kMaxPiecesPerWhole> pattern;  // job types
+    int pieces;
+    int chain;
+};
 
-void copyCarryToRow(WorkingTables& tb, int w) {
-    tb.demandSize[w] = tb.demandSize[kCarryRow];
-    tb.demandCount[w] = tb.demandCount[kCarryRow];
-    tb.candSize[w] = tb.candSize[kCarryRow];
-    tb.candType[w] = tb.candType[kCarryRow];
-}
+// The pieces of one candidate, grouped by job type.
+struct PatternGroups {
+    int groups = 0;
+    std::array<int, kMaxPiecesPerWhole> jobType{};
+    std::array<int, kMaxPiecesPerWhole> pieces{};
+    std::int64_t length = 0;
+};
 
-// Steps 1 to 4: sort the whole's demand row and enumerate it, or find the plan complete.
-Phase turn(WorkingTables& tb) {
-    const int w = tb.curWhole;
-    sortDemandRow(tb.demandSize[w], tb.demandCount[w]);
-    tb.lastType = 0;
-    for (int t = 1; t <= kTypeSlots; ++t) {
-        if (tb.demandSize[w][t] > 0) {
-            tb.lastType = t;
+class DistributionRun {
+public:
+    DistributionRun(const Job& job, SearchResult& result)
+        : result_(result),
+          jobTypes_(countJobTypes(job)),
+          memo_(jobTypes_),
+          frames_(new Frame[kMaxWholes + 2]),
+          bestPath_(new PathWhole[kMaxWholes + 1]) {
+        wholeSize_ = job.wholeSize;
+        lossPerCut_ = job.lossPerCut;
+        Frame& root = frames_[0];
+        root.demand.fill(0);
+        for (int u = 0; u < jobTypes_; ++u) {
+            typeSize_[u] = job.sizes[u + 1];
+            root.demand[u] = static_cast<std::uint16_t>(job.counts[u + 1]);
+        }
+        root.prefixWaste = 0;
+    }
+
+    void run() {
+        explore(0);
+        writeBestPlan();
+        result_.stepLimitReached = steps_ > kStepLimit;
+        result_.steps = result_.stepLimitReached ? kStepLimit : steps_;
+        result_.waste = bestWaste_;
+        result_.wasteBeforeLast = bestWasteBeforeLast_;
+    }
+
+private:
+    static int countJobTypes(const Job& job) {
+        int types = 0;
+        while (types < kTypeSlots && job.sizes[types + 1] > 0) {
+            ++types;
+        }
+        return types;
+    }
+
+    // The turn of an enumerated whole: tries its candidates in order, each followed by its
+    // repeats and the search below the remaining demand. False when the step limit ended
+    // the run; otherwise the finished subtree is in the memo at lastFinished_.
+    bool explore(int depth) {
+        Frame& f = frames_[depth];
+        buildOpenRow(f);
+        EnumeratePatterns(f.row, wholeSize_, lossPerCut_, f.candidates);
+        f.stepsAtTurn = steps_;
+        f.hasBest = false;
+        Frame& next = frames_[depth + 1];
+        for (int k = 1; k <= f.candidates.candLast; ++k) {
+            f.candTried = k;
+            const PatternGroups groups = groupsOf(f, k);
+            next.demand = f.demand;
+            f.chain = 0;
+            bool repeat = true;
+            while (repeat) {
+                if (++steps_ > kStepLimit) {
+                    return false;
+                }
+                ++f.chain;
+                // The next whole repeats this one while every count holds the pattern twice.
+                for (int g = 0; g < groups.groups; ++g) {
+                    std::uint16_t& open = next.demand[groups.jobType[g]];
+                    repeat = repeat && open >= 2 * groups.pieces[g];
+                    open = static_cast<std::uint16_t>(open - groups.pieces[g]);
+                }
+            }
+
+            const std::int64_t rest = wholeSize_ - groups.length;
+            const std::int64_t chainWaste = f.chain * rest;
+            std::int32_t child = kNoSubtree;
+            std::int64_t waste = chainWaste;
+            std::int64_t wasteBeforeLast = chainWaste - rest;
+            if (nothingOpen(next.demand)) {
+                considerPlan(depth, waste, wasteBeforeLast, kNoSubtree);
+            } else {
+                child = memo_.find(next.demand);
+                if (child != kNoSubtree && memo_[child].steps <= kStepLimit - steps_) {
+                    steps_ += memo_[child].steps;
+                    considerPlan(depth, chainWaste + memo_[child].waste,
+                                 chainWaste + memo_[child].wasteBeforeLast, child);
+                } else {
+                    next.prefixWaste = f.prefixWaste + chainWaste;
+                    if (!explore(depth + 1)) {
+                        return false;
+                    }
+                    child = lastFinished_;
+                }
+                waste = chainWaste + memo_[child].waste;
+                wasteBeforeLast = chainWaste + memo_[child].wasteBeforeLast;
+            }
+            if (!f.hasBest || waste < f.bestWaste ||
+                (waste == f.bestWaste && wasteBeforeLast < f.bestWasteBeforeLast)) {
+                f.hasBest = true;
+                f.bestWaste = waste;
+                f.bestWasteBeforeLast = wasteBeforeLast;
+                f.bestCand = k;
+                f.bestChain = f.chain;
+                f.bestChild = child;
+            }
+        }
+        lastFinished_ = memo_.insert(summaryOf(f));
+        return true;
+    }
+
+    void buildOpenRow(Frame& f) const {
+        int slot = 0;
+        for (int u = 0; u < jobTypes_; ++u) {
+            if (f.demand[u] > 0) {
+                ++slot;
+                f.row.size[slot] = typeSize_[u];
+                f.row.count[slot] = f.demand[u];
+                f.row.jobType[slot] = static_cast<std::uint8_t>(u);
+            }
+        }
+        f.row.lastType = slot;
+    }
+
+    PatternGroups groupsOf(const Frame& f, int k) const {
+        PatternGroups groups;
+        const auto& slots = f.candidates.candType[k];
+        int previousSlot = 0;
+        for (int p = 1; p <= f.candidates.candPieces[k]; ++p) {
+            const int slot = slots[p];
+            if (slot != previousSlot) {
+                groups.jobType[groups.groups++] = f.row.jobType[slot];
+                previousSlot = slot;
+            }
+            ++groups.pieces[groups.groups - 1];
+            groups.length += f.row.size[slot];
+        }
+        return groups;
+    }
+
+    bool nothingOpen(const TypeCounts& demand) const {
+        for (int u = 0; u < jobTypes_; ++u) {
+            if (demand[u] > 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The pattern of candidate k of frame f in job types.
+    void copyPattern(const Frame& f, int k, std::uint8_t* pattern) const {
+        for (int p = 1; p <= f.candidates.candPieces[k]; ++p) {
+            pattern[p - 1] = f.row.jobType[f.candidates.candType[k][p]];
         }
     }
-    if (tb.demandSize[w][1] <= 0) {
-        return Phase::Completion;
-    }
-    EnumeratePatterns(tb);
-    tb.repeatFlag[w] = 0;
-    return Phase::Choice;
-}
 
-// Steps 5 to 7: take the next candidate of the whole, or its predecessor's for a repeat.
-Phase choose(WorkingTables& tb) {
-    const int w = tb.curWhole;
-    copyRowToCarry(tb, w);
-    tb.savedCandLast = tb.candLast[w];
-    if (tb.repeatFlag[w] == 1) {
-        tb.candTried[w] = tb.candTried[tb.prevWhole];
-    } else {
-        ++tb.candTried[w];
-    }
-    tb.candIndex = tb.candTried[w];
-    tb.patSize = tb.candSize[w][tb.candIndex];
-    return Phase::Forward;
-}
-
-// Steps 8 to 16: fix the pattern on the whole and carry the remaining demand to the next one.
-Phase forward(WorkingTables& tb) {
-    tb.prevWhole = tb.curWhole;
-    std::int64_t pieceSum = 0;
-    for (int p = 1; p <= kPositions; ++p) {
-        pieceSum += tb.patSize[p];
-    }
-    if (pieceSum > 0) {
-        const int prev = tb.prevWhole;
-        tb.cumWaste[prev] = tb.wholeSize - pieceSum + (prev >= 2 ? tb.cumWaste[prev - 1] : 0);
+    SubtreeSummary summaryOf(const Frame& f) const {
+        SubtreeSummary s;
+        s.demand = f.demand;
+        s.steps = steps_ - f.stepsAtTurn;
+        s.waste = f.bestWaste;
+        s.wasteBeforeLast = f.bestWasteBeforeLast;
+        copyPattern(f, f.bestCand, s.pattern.data());
+        s.pieces = static_cast<std::uint8_t>(f.candidates.candPieces[f.bestCand]);
+        s.chain = static_cast<std::uint16_t>(f.bestChain);
+        s.child = f.bestChild;
+        return s;
     }
 
-    const int w = ++tb.curWhole;
-    copyCarryToRow(tb, w);
-    tb.candLast[w] = tb.savedCandLast;
-    tb.repeatFlag[w] = 1;
-
-    ++tb.stepCount;
-    if (tb.stepCount > kStepLimit) {
-        return Phase::End;
-    }
-
-    tb.repeatBudget = tb.demandCount[w];
-    for (int p = 1; p <= kPositions; ++p) {
-        tb.planPattern[tb.prevWhole][p] = tb.candSize[w][tb.candIndex][p];
-        tb.patType[p] = tb.candType[w][tb.candIndex][p];
-    }
-    for (int p = 1; p <= kPositions && tb.patType[p] > 0; ++p) {
-        const int t = tb.patType[p];
-        --tb.demandCount[w][t];
-        if (tb.repeatBudget[t] >= 0) {
-            tb.repeatBudget[t] -= 2;
+    // A complete plan: the path down to frame `depth`, then the best completion of `tail`, with
+    // rests relative to the wholes before that frame. Fewest wholes win, then the larger rest
+    // in the last whole; a plan exactly as good as the best one does not replace it.
+    void considerPlan(int depth, std::int64_t waste, std::int64_t wasteBeforeLast,
+                      std::int32_t tail) {
+        const std::int64_t total = frames_[depth].prefixWaste + waste;
+        const std::int64_t beforeLast = frames_[depth].prefixWaste + wasteBeforeLast;
+        if (hasBest_ &&
+            (total > bestWaste_ || (total == bestWaste_ && beforeLast >= bestWasteBeforeLast_))) {
+            return;
         }
-        if (tb.repeatBudget[t] < 0) {
-            tb.repeatFlag[w] = 0;
+        hasBest_ = true;
+        bestWaste_ = total;
+        bestWasteBeforeLast_ = beforeLast;
+        for (int i = 0; i <= depth; ++i) {
+            const Frame& f = frames_[i];
+            copyPattern(f, f.candTried, bestPath_[i].pattern.data());
+            bestPath_[i].pieces = f.candidates.candPieces[f.candTried];
+            bestPath_[i].chain = f.chain;
         }
-        if (tb.demandCount[w][t] <= 0) {
-            tb.demandCount[w][t] = 0;
-            tb.demandSize[w][t] = 0;
+        bestDepth_ = depth;
+        bestTail_ = tail;
+    }
+
+    void writeWholes(const std::uint8_t* pattern, int pieces, int chain, int& whole) {
+        for (int c = 0; c < chain; ++c, ++whole) {
+            PatternRow& row = result_.bestPlan[whole];
+            for (int p = 0; p < pieces; ++p) {
+                row[p + 1] = typeSize_[pattern[p]];
+            }
         }
     }
 
-    if (tb.repeatFlag[w] == 1) {
-        return Phase::Choice;
+    void writeBestPlan() {
+        int whole = 1;
+        for (int i = 0; i <= bestDepth_; ++i) {
+            writeWholes(bestPath_[i].pattern.data(), bestPath_[i].pieces, bestPath_[i].chain,
+                        whole);
+        }
+        for (std::int32_t tail = bestTail_; tail != kNoSubtree; tail = memo_[tail].child) {
+            const SubtreeSummary& s = memo_[tail];
+            writeWholes(s.pattern.data(), s.pieces, s.chain, whole);
+        }
     }
-    tb.candSize[w] = CandidateBlock{};
-    tb.candPieces.fill(0);
-    return Phase::Turn;
-}
 
-// Steps 17 to 20: judge the complete plan; fewest wholes, then the largest last rest, wins.
-Phase complete(WorkingTables& tb) {
-    const std::int64_t total = tb.cumWaste[tb.prevWhole];
-    const std::int64_t beforeLast = tb.cumWaste[tb.prevWhole - 1];
-    if (total < tb.bestWaste || (total == tb.bestWaste && beforeLast < tb.bestWasteBeforeLast)) {
-        for (int w = 1; w <= kMaxWholes; ++w) {
-            tb.bestPlan[w] = tb.planPattern[w];
-        }
-        tb.bestWaste = total;
-        tb.bestWasteBeforeLast = beforeLast;
-    }
-    return Phase::Backtrack;
-}
+    SearchResult& result_;
+    const int jobTypes_;
+    std::int64_t wholeSize_ = 0;
+    std::int32_t lossPerCut_ = 0;
+    std::array<std::int32_t, kTypeSlots> typeSize_{};
+    SubtreeMemo memo_;
+    std::unique_ptr<Frame[]> frames_;
+    std::int32_t steps_ = 0;
+    std::int32_t lastFinished_ = kNoSubtree;
 
-// Steps 21 to 24: vary the latest enumerated whole that has an untried candidate.
-Phase backtrack(WorkingTables& tb) {
-    int k = 0;
-    for (;;) {
-        if (tb.curWhole <= 1) {
-            return Phase::End;
-        }
-        const int w = --tb.curWhole;
-        k = tb.candTried[w] + 1;
-        if (k <= tb.candLast[w] && tb.repeatFlag[w] != 1) {
-            break;
-        }
-    }
-    const int w = tb.curWhole;
-    for (int v = w; v <= kMaxWholes; ++v) {
-        tb.planPattern[v].fill(0);
-        tb.candTried[v] = 0;
-    }
-    copyRowToCarry(tb, w);
-    tb.savedCandLast = tb.candLast[w];
-    tb.candTried[w] = k;
-    tb.candIndex = k;
-    tb.patSize = tb.candSize[w][k];
-    return Phase::Forward;
-}
+    bool hasBest_ = false;
+    std::int64_t bestWaste_ = 0;
+    std::int64_t bestWasteBeforeLast_ = 0;
+    std::unique_ptr<PathWhole[]> bestPath_;
+    int bestDepth_ = -1;
+    std::int32_t bestTail_ = kNoSubtree;
+};
 
 }  // namespace
 
-RunOutcome runDistribution(WorkingTables& tb) {
-    Phase phase = Phase::Turn;
-    for (;;) {
-        switch (phase) {
-            case Phase::Turn:
-                phase = turn(tb);
-                break;
-            case Phase::Choice:
-                phase = choose(tb);
-                break;
-            case Phase::Forward:
-                phase = forward(tb);
-                break;
-            case Phase::Completion:
-                phase = complete(tb);
-                break;
-            case Phase::Backtrack:
-                phase = backtrack(tb);
-                break;
-            case Phase::End:
-                return RunOutcome{tb.stepCount > kStepLimit};
-        }
-    }
+void searchBestPlan(const Job& sortedJob, SearchResult& result) {
+    DistributionRun(sortedJob, result).run();
 }
 
 }  // namespace spaltwerk::engine

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "working_tables.h"
+#include <cstdint>
+
+#include "open_row.h"
 
 namespace spaltwerk::engine {
 
-// Enumerates every complete cutting pattern of whole curWhole, depth first in the lexicographic
-// order of slot sequences, and offers each one to OfferPattern. Row curWhole must be sorted,
-// lastType set, and the whole's candidate list freed.
-void EnumeratePatterns(WorkingTables& tables);
-
-// Keeps the complete pattern of n pieces in patSize/patType as the next candidate of curWhole
-// when it has more pieces than every candidate kept before; otherwise changes nothing.
-void OfferPattern(WorkingTables& tables, int n);
+// Finds the candidate list of one whole: the first complete pattern in depth-first order (the
+// greedy one), then each first later complete pattern with more pieces than the last kept.
+// Subtrees that cannot beat the last kept piece count are skipped; the list is exactly the one
+// that a walk over every complete pattern keeps.
+void EnumeratePatterns(const OpenRow& row, std::int32_t wholeSize, std::int32_t lossPerCut,
+                       CandidateList& candidates);
 
 }  // namespace spaltwerk::engine

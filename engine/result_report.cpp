@@ -23,8 +23,7 @@ std::string patternLine(int w, const PatternRow& pieces, PlanTable& planTable) {
     return " ( 0" + std::to_string(w) + " ) * " + std::to_string(sum) + " * = " + elements;
 }
 
-std::vector<std::string> reportPlan(const std::array<PatternRow, kMaxWholes + 1>& bestPlan,
-                                    PlanTable& planTable) {
+std::vector<std::string> reportPlan(const PlanRows& bestPlan, PlanTable& planTable) {
     std::vector<std::string> lines;
     for (int w = 1; w <= kMaxWholes; ++w) {
         if (bestPlan[w][1] > 0) {

@@ -5,7 +5,7 @@
 
 #include "job.h"
 #include "plan_table.h"
-#include "working_tables.h"
+#include "search.h"
 
 namespace spaltwerk::engine {
 
@@ -19,8 +19,7 @@ std::string patternLine(int w, const PatternRow& pieces, PlanTable& planTable);
 
 // The output area's lines for bestPlan: each whole's line followed by the rule line; also
 // writes the plan into the plan table.
-std::vector<std::string> reportPlan(const std::array<PatternRow, kMaxWholes + 1>& bestPlan,
-                                    PlanTable& planTable);
+std::vector<std::string> reportPlan(const PlanRows& bestPlan, PlanTable& planTable);
 
 // The job as typed, field by field (not the sorted rows), and the print text line.
 void storeJobValues(const Job& typedJob, const std::string& printText, PlanTable& planTable);

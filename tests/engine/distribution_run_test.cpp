@@ -1,4 +1,4 @@
-#include "distribution_run.h"
+#include "search.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "calculate.h"
 #include "engine_test_support.h"
+#include "literal_run.h"
 
 namespace spaltwerk::engine {
 namespace {
@@ -129,15 +130,15 @@ TEST(DistributionRunTest, StopsAfterExactly80000ForwardSteps) {
     EXPECT_EQ(placed, (std::map<std::int32_t, int>{{97, 41}, {61, 27}, {43, 33}, {29, 29}}));
 }
 
-// Runs the search on one job given as sorted parts and returns its tables.
-std::unique_ptr<WorkingTables> runOn(std::int32_t wholeSize, std::int32_t size,
-                                     std::int32_t count) {
-    auto tables = std::make_unique<WorkingTables>();
+// Runs the literal search on a job of one part type and returns its tables.
+std::unique_ptr<reference::WorkingTables> runOn(std::int32_t wholeSize, std::int32_t size,
+                                                std::int32_t count) {
+    auto tables = std::make_unique<reference::WorkingTables>();
     tables->wholeSize = wholeSize;
     tables->demandSize[1][1] = size;
     tables->demandCount[1][1] = count;
     tables->curWhole = 1;
-    runDistribution(*tables);
+    reference::runDistribution(*tables);
     return tables;
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "job.h"
+#include "open_row.h"
 #include "pattern_enumeration.h"
-#include "working_tables.h"
 
 namespace spaltwerk::engine::testing {
 
@@ -18,23 +18,32 @@ JobFields jobFields(std::initializer_list<std::pair<std::string, std::string>> t
 
 std::vector<Pattern> candidatesOf(std::int32_t wholeSize, std::int32_t lossPerCut,
                                   const std::vector<Part>& openParts) {
-    auto tables = std::make_unique<WorkingTables>();
-    tables->wholeSize = wholeSize;
-    tables->lossPerCut = lossPerCut;
-    tables->curWhole = 1;
+    DemandRow sizes{};
+    DemandRow counts{};
     for (std::size_t i = 0; i < openParts.size(); ++i) {
-        tables->demandSize[1][i + 1] = openParts[i].size;
-        tables->demandCount[1][i + 1] = openParts[i].count;
+        sizes[i + 1] = openParts[i].size;
+        counts[i + 1] = openParts[i].count;
     }
-    sortDemandRow(tables->demandSize[1], tables->demandCount[1]);
-    tables->lastType = static_cast<std::int32_t>(openParts.size());
-    EnumeratePatterns(*tables);
+    sortDemandRow(sizes, counts);
+    return candidatesOf(wholeSize, lossPerCut, sizes, counts);
+}
+
+std::vector<Pattern> candidatesOf(std::int32_t wholeSize, std::int32_t lossPerCut,
+                                  const DemandRow& sizes, const DemandRow& counts) {
+    OpenRow row{};
+    for (int t = 1; t <= kTypeSlots && sizes[t] > 0; ++t) {
+        row.lastType = t;
+        row.size[t] = sizes[t];
+        row.count[t] = counts[t];
+    }
+    CandidateList list{};
+    EnumeratePatterns(row, wholeSize, lossPerCut, list);
 
     std::vector<Pattern> candidates;
-    for (int k = 1; k <= tables->candLast[1]; ++k) {
+    for (int k = 1; k <= list.candLast; ++k) {
         Pattern pattern;
-        for (int p = 1; p <= kPositions && tables->candSize[1][k][p] > 0; ++p) {
-            pattern.push_back(tables->candSize[1][k][p]);
+        for (int p = 1; p <= list.candPieces[k]; ++p) {
+            pattern.push_back(row.size[list.candType[k][p]]);
         }
         candidates.push_back(pattern);
     }

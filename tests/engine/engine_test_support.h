@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "job.h"
 #include "job_fields.h"
 #include "plan_table.h"
 
@@ -24,6 +25,9 @@ JobFields jobFields(std::initializer_list<std::pair<std::string, std::string>> t
 // The candidate list that one enumeration keeps for a whole of the given open parts.
 std::vector<Pattern> candidatesOf(std::int32_t wholeSize, std::int32_t lossPerCut,
                                   const std::vector<Part>& openParts);
+// The same for a sorted demand row.
+std::vector<Pattern> candidatesOf(std::int32_t wholeSize, std::int32_t lossPerCut,
+                                  const DemandRow& sizes, const DemandRow& counts);
 
 // The wholes of the plan stored in the plan table, each as its pieces.
 std::vector<Pattern> planOf(const PlanTable& planTable);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_test_support.h"
+#include "literal_enumeration.h"
 
 namespace spaltwerk::engine {
 namespace {
@@ -24,6 +25,17 @@ class CandidateListTest : public ::testing::TestWithParam<CandidateCase> {};
 TEST_P(CandidateListTest, KeepsTheGreedyPatternThenEachFirstWithMorePieces) {
     const CandidateCase& c = GetParam();
     EXPECT_EQ(candidatesOf(c.wholeSize, c.lossPerCut, c.openParts), c.expected);
+}
+
+TEST_P(CandidateListTest, LiteralEnumerationKeepsTheSameList) {
+    const CandidateCase& c = GetParam();
+    DemandRow sizes{};
+    DemandRow counts{};
+    for (std::size_t i = 0; i < c.openParts.size(); ++i) {
+        sizes[i + 1] = c.openParts[i].size;
+        counts[i + 1] = c.openParts[i].count;
+    }
+    EXPECT_EQ(reference::candidateSizes(sizes, counts, c.wholeSize, c.lossPerCut), c.expected);
 }
 
 const Pattern k29Of34(29, 34);
@@ -63,25 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
         CandidateCase{"negative_loss_stops_at_29", 1000, -2, {{35, 40}}, {k29Of35}},
         CandidateCase{"one_open_size", 1000, 0, {{300, 2}}, {{300, 300}}}),
     [](const auto& info) { return info.param.name; });
-
-TEST(OfferPatternTest, PositionsAfterTheLastPieceAreZero) {
-    auto tables = std::make_unique<WorkingTables>();
-    tables->curWhole = 1;
-    tables->patSize = {0, 500, 300, 200, 77, 77};
-    tables->patType = {0, 1, 2, 3, 9, 9};
-    OfferPattern(*tables, 3);
-    const PatternRow sizes = {0, 500, 300, 200};
-    const PatternRow types = {0, 1, 2, 3};
-    EXPECT_EQ(tables->candSize[1][1], sizes);
-    EXPECT_EQ(tables->candType[1][1], types);
-    EXPECT_EQ(tables->candLast[1], 1);
-
-    // An offer with no more pieces than the last kept candidate changes nothing.
-    OfferPattern(*tables, 3);
-    EXPECT_EQ(tables->candLast[1], 1);
-    OfferPattern(*tables, 4);
-    EXPECT_EQ(tables->candLast[1], 2);
-}
 
 }  // namespace
 }  // namespace spaltwerk::engine

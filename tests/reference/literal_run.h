@@ -2,7 +2,7 @@
 
 #include "working_tables.h"
 
-namespace spaltwerk::engine {
+namespace spaltwerk::reference {
 
 // How a distribution run ended.
 struct RunOutcome {
@@ -14,4 +14,7 @@ struct RunOutcome {
 // of kept candidates has been tried or at the 80001st forward step.
 RunOutcome runDistribution(WorkingTables& tables);
 
-}  // namespace spaltwerk::engine
+// The whole search on the literal tables, for comparison with the engine's own.
+void searchBestPlan(const engine::Job& sortedJob, engine::SearchResult& result);
+
+}  // namespace spaltwerk::reference

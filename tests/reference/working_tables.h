@@ -5,18 +5,24 @@
 #include <limits>
 
 #include "job.h"
+#include "search.h"
 
-namespace spaltwerk::engine {
+namespace spaltwerk::reference {
 
-inline constexpr int kMaxWholes = 1024;
+using engine::DemandRow;
+using engine::kMaxPiecesPerWhole;
+using engine::kMaxWholes;
+using engine::kPositions;
+using engine::kStepLimit;
+using engine::kTypeSlots;
+using engine::PatternRow;
+using engine::sortDemandRow;
+
 inline constexpr int kCarryRow = kMaxWholes + 1;  // row 1025 of the four large tables
 inline constexpr int kCandidateSlots = 30;
-inline constexpr int kPositions = 30;
-inline constexpr int kStepLimit = 80000;
 // Above every total rest a job can reach, so that the first complete plan always becomes best.
 inline constexpr std::int64_t kNoPlanYet = std::numeric_limits<std::int64_t>::max();
 
-using PatternRow = std::array<std::int32_t, kPositions + 1>;         // positions 1..30
 using CandidateBlock = std::array<PatternRow, kCandidateSlots + 1>;  // candidate slots 1..30
 
 // The fixed tables of one Calculate, created zeroed at its start and dropped at its end.
@@ -59,4 +65,4 @@ struct WorkingTables {
     std::int32_t lastType = 0;
 };
 
-}  // namespace spaltwerk::engine
+}  // namespace spaltwerk::reference

@@ -1,0 +1,80 @@
+// Times a whole Calculate on every job under bench/jobs and reports its forward steps.
+// The literal search runs only when asked for (--benchmark_filter=Literal): it takes from
+// seconds to minutes a job.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calculate.h"
+#include "job.h"
+#include "job_file.h"
+#include "literal_run.h"
+#include "search.h"
+
+namespace {
+
+using namespace spaltwerk;
+
+engine::JobFields readJobFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return tools::parseJobFile(content.str());
+}
+
+void calculateJob(benchmark::State& state, const engine::JobFields& fields) {
+    engine::PlanTable planTable;
+    engine::Calculation calculation;
+    for (auto _ : state) {
+        calculation = engine::calculate(fields, planTable);
+        benchmark::DoNotOptimize(calculation.lines.data());
+    }
+    state.counters["steps"] = calculation.stats.steps;
+    state.counters["wholes"] = calculation.stats.wholes;
+}
+
+void literalSearch(benchmark::State& state, const engine::JobFields& fields) {
+    engine::Job job = engine::readJob(fields);
+    engine::checkAndSortJob(job);
+    auto result = std::make_unique<engine::SearchResult>();
+    for (auto _ : state) {
+        reference::searchBestPlan(job, *result);
+    }
+    state.counters["steps"] = result->steps;
+}
+
+void registerJobs() {
+    std::vector<std::filesystem::path> jobs;
+    for (const auto& entry : std::filesystem::directory_iterator(SPALTWERK_BENCH_JOBS)) {
+        if (entry.path().extension() == ".job") {
+            jobs.push_back(entry.path());
+        }
+    }
+    std::sort(jobs.begin(), jobs.end());
+    for (const auto& path : jobs) {
+        const engine::JobFields fields = readJobFile(path);
+        const std::string name = path.stem().string();
+        benchmark::RegisterBenchmark(("Calculate/" + name).c_str(), calculateJob, fields)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Literal/" + name).c_str(), literalSearch, fields)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    registerJobs();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "job.h"
+#include "search.h"
+
+namespace spaltwerk::engine {
+
+inline constexpr int kCandidateSlots = 30;
+
+// The open part types of a demand row in the order of its sort, largest size first: slots
+// 1..lastType, each with its size, its open count and the job type it stands for.
+// Plain data: only slots 1..lastType are ever read.
+struct OpenRow {
+    int lastType;
+    std::array<std::int32_t, kTypeSlots + 1> size;
+    std::array<std::int32_t, kTypeSlots + 1> count;
+    std::array<std::uint8_t, kTypeSlots + 1> jobType;
+};
+
+// The candidates of one whole: strictly more pieces from one slot to the next. A piece is
+// named by its slot in the whole's OpenRow. Plain data: only kept candidates are ever read.
+struct CandidateList {
+    int candLast;
+    std::array<std::int32_t, kCandidateSlots + 1> candPieces;
+    std::array<std::array<std::uint8_t, kPositions + 1>, kCandidateSlots + 1> candType;
+};
+
+}  // namespace spaltwerk::engine

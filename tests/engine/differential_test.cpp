@@ -1,0 +1,141 @@
+// The engine's search against the literal one, on seeded random demand rows and jobs.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <set>
+
+#include "engine_test_support.h"
+#include "job.h"
+#include "literal_enumeration.h"
+#include "literal_run.h"
+#include "search.h"
+
+namespace spaltwerk::engine {
+namespace {
+
+// A fixed generator with its own ranges, so that a seed means the same cases on every library.
+class Random {
+public:
+    explicit Random(std::uint32_t seed) : engine_(seed) {}
+    std::int32_t between(std::int32_t low, std::int32_t high) {
+        const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low + 1);
+        return static_cast<std::int32_t>(low + static_cast<std::int64_t>(engine_() % span));
+    }
+    bool oneIn(int n) { return between(1, n) == 1; }
+
+private:
+    std::mt19937 engine_;
+};
+
+struct RandomJob {
+    Job job;
+    std::string describe() const {
+        std::string text = "whole " + std::to_string(job.wholeSize) + " loss " +
+                           std::to_string(job.lossPerCut) + " parts";
+        for (int t = 1; t <= kTypeSlots && job.sizes[t] > 0; ++t) {
+            text += " " + std::to_string(job.sizes[t]) + "x" + std::to_string(job.counts[t]);
+        }
+        return text;
+    }
+};
+
+// Distinct sizes, largest first; the smallest at least wholeSize / maxPieces so that the
+// number of patterns of a whole stays within reach of the literal enumeration.
+RandomJob randomJob(Random& random, int maxTypes, int maxPieces, int maxCount) {
+    RandomJob r;
+    Job& job = r.job;
+    job.wholeSize = random.between(10, 2000);
+    job.lossPerCut = random.oneIn(6) ? random.between(-4, -1) : random.between(0, 12);
+    const int types = random.between(1, maxTypes);
+    const std::int32_t smallest = std::max(1, job.wholeSize / random.between(2, maxPieces));
+    std::set<std::int32_t, std::greater<>> sizes;
+    for (int i = 0; i < types && smallest < job.wholeSize; ++i) {
+        sizes.insert(random.between(smallest, job.wholeSize - 1));
+    }
+    int t = 0;
+    for (std::int32_t size : sizes) {
+        ++t;
+        job.sizes[t] = size;
+        job.counts[t] = random.between(1, maxCount);
+    }
+    return r;
+}
+
+TEST(DifferentialTest, CandidateListsOfRandomDemandRowsMatchTheLiteralEnumeration) {
+    Random random(20261217);
+    for (int i = 0; i < 4000; ++i) {
+        const RandomJob r = randomJob(random, 10, 14, 40);
+        ASSERT_EQ(testing::candidatesOf(r.job.wholeSize, r.job.lossPerCut, r.job.sizes,
+                                        r.job.counts),
+                  reference::candidateSizes(r.job.sizes, r.job.counts, r.job.wholeSize,
+                                            r.job.lossPerCut))
+            << "case " << i << ": " << r.describe();
+    }
+}
+
+void expectSameSearch(const RandomJob& r, int caseNumber) {
+    auto fast = std::make_unique<SearchResult>();
+    auto literal = std::make_unique<SearchResult>();
+    searchBestPlan(r.job, *fast);
+    reference::searchBestPlan(r.job, *literal);
+    const std::string where = "case " + std::to_string(caseNumber) + ": " + r.describe();
+    ASSERT_EQ(fast->steps, literal->steps) << where;
+    ASSERT_EQ(fast->stepLimitReached, literal->stepLimitReached) << where;
+    ASSERT_EQ(fast->waste, literal->waste) << where;
+    ASSERT_EQ(fast->wasteBeforeLast, literal->wasteBeforeLast) << where;
+    ASSERT_TRUE(fast->bestPlan == literal->bestPlan) << where;
+}
+
+using MakeJob = RandomJob (*)(Random&);
+
+// Compares the searches on `jobs` accepted random jobs (the search never sees a refused one)
+// that `wanted` selects.
+void compareAcceptedJobs(std::uint32_t seed, int jobs, MakeJob make,
+                         bool (*wanted)(const RandomJob&) = nullptr) {
+    Random random(seed);
+    int compared = 0;
+    for (int attempt = 0; compared < jobs; ++attempt) {
+        RandomJob r = make(random);
+        if (checkAndSortJob(r.job) || (wanted && !wanted(r))) {
+            continue;
+        }
+        expectSameSearch(r, attempt);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        ++compared;
+    }
+}
+
+RandomJob smallJob(Random& random) { return randomJob(random, 5, 8, 12); }
+RandomJob jobOfManyWholes(Random& random) { return randomJob(random, 4, 5, 120); }
+// Up to eight types and 29 pieces to a whole: search trees of thousands of steps, some far
+// beyond the step limit.
+RandomJob deepJob(Random& random) { return randomJob(random, 8, 29, 30); }
+
+bool stopsAtTheStepLimit(const RandomJob& r) {
+    auto result = std::make_unique<SearchResult>();
+    searchBestPlan(r.job, *result);
+    return result->stepLimitReached;
+}
+
+TEST(DifferentialTest, PlansOfRandomSmallJobsMatchTheLiteralSearch) {
+    compareAcceptedJobs(7, 3000, smallJob);
+}
+
+TEST(DifferentialTest, PlansOfRandomJobsWithManyWholesMatchTheLiteralSearch) {
+    compareAcceptedJobs(11, 300, jobOfManyWholes);
+}
+
+TEST(DifferentialTest, PlansOfRandomDeepSearchesMatchTheLiteralSearch) {
+    compareAcceptedJobs(13, 1000, deepJob);
+}
+
+TEST(DifferentialTest, PlansOfJobsStoppedByTheStepLimitMatchTheLiteralSearch) {
+    compareAcceptedJobs(23, 6, deepJob, stopsAtTheStepLimit);
+}
+
+}  // namespace
+}  // namespace spaltwerk::engine
