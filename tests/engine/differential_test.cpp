@@ -133,6 +133,23 @@ TEST(DifferentialTest, PlansOfRandomDeepSearchesMatchTheLiteralSearch) {
     compareAcceptedJobs(13, 1000, deepJob);
 }
 
+// A subtree met again after a shorter way to the same demand, holding two completions exactly
+// as good as each other: the plan found first in it must stay the one reported.
+TEST(DifferentialTest, EqualCompletionsOfAReusedSubtreeKeepTheFirstFound) {
+    RandomJob r;
+    r.job.wholeSize = 1159;
+    r.job.lossPerCut = 8;
+    const std::pair<std::int32_t, std::int32_t> parts[] = {
+        {956, 5}, {623, 6}, {606, 13}, {368, 6}, {353, 20}, {345, 10}, {342, 19}, {173, 26}};
+    int t = 0;
+    for (const auto& [size, count] : parts) {
+        ++t;
+        r.job.sizes[t] = size;
+        r.job.counts[t] = count;
+    }
+    expectSameSearch(r, 0);
+}
+
 TEST(DifferentialTest, PlansOfJobsStoppedByTheStepLimitMatchTheLiteralSearch) {
     compareAcceptedJobs(23, 6, deepJob, stopsAtTheStepLimit);
 }
