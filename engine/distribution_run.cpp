@@ -27,29 +27,20 @@ struct Frame {
     std::int32_t bestChild;
 };
 
-// One whole of the best plan that lies on the search path.
-struct PathWhole {
-    std::array<std::uint8_t, kMaxPiecesPerWhole> pattern;  // job types
-    int pieces;
+// Wholes of the best plan that lie on the search path: `chain` wholes of `pattern`.
+struct PathWholes {
+    PatternRuns pattern;  // by job type
     int chain;
 };
 
-// The pieces of one candidate, grouped by job type.
-struct PatternGroups {
-    int groups = 0;
-    std::array<int, kMaxPiecesPerWhole> jobType{};
-    std::array<int, kMaxPiecesPerWhole> pieces{};
-    std::int64_t length = 0;
-};
-
 class DistributionRun {
-public:
+  public:
     DistributionRun(const Job& job, SearchResult& result)
         : result_(result),
           jobTypes_(countJobTypes(job)),
           memo_(jobTypes_),
           frames_(new Frame[kMaxWholes + 2]),
-          bestPath_(new PathWhole[kMaxWholes + 1]) {
+          bestPath_(new PathWholes[kMaxWholes + 1]) {
         wholeSize_ = job.wholeSize;
         lossPerCut_ = job.lossPerCut;
         Frame& root = frames_[0];
@@ -70,7 +61,7 @@ public:
         result_.wasteBeforeLast = bestWasteBeforeLast_;
     }
 
-private:
+  private:
     static int countJobTypes(const Job& job) {
         int types = 0;
         while (types < kTypeSlots && job.sizes[types + 1] > 0) {
@@ -91,7 +82,7 @@ private:
         Frame& next = frames_[depth + 1];
         for (int k = 1; k <= f.candidates.candLast; ++k) {
             f.candTried = k;
-            const PatternGroups groups = groupsOf(f, k);
+            const PatternRuns pattern = jobTypesOf(f, k);
             next.demand = f.demand;
             f.chain = 0;
             bool repeat = true;
@@ -101,14 +92,14 @@ private:
                 }
                 ++f.chain;
                 // The next whole repeats this one while every count holds the pattern twice.
-                for (int g = 0; g < groups.groups; ++g) {
-                    std::uint16_t& open = next.demand[groups.jobType[g]];
-                    repeat = repeat && open >= 2 * groups.pieces[g];
-                    open = static_cast<std::uint16_t>(open - groups.pieces[g]);
+                for (int r = 0; r < pattern.runs; ++r) {
+                    std::uint16_t& open = next.demand[pattern.type[r]];
+                    repeat = repeat && open >= 2 * pattern.pieces[r];
+                    open = static_cast<std::uint16_t>(open - pattern.pieces[r]);
                 }
             }
 
-            const std::int64_t rest = wholeSize_ - groups.length;
+            const std::int64_t rest = wholeSize_ - lengthOf(pattern);
             const std::int64_t chainWaste = f.chain * rest;
             std::int32_t child = kNoSubtree;
             std::int64_t waste = chainWaste;
@@ -158,20 +149,21 @@ private:
         f.row.lastType = slot;
     }
 
-    PatternGroups groupsOf(const Frame& f, int k) const {
-        PatternGroups groups;
-        const auto& slots = f.candidates.candType[k];
-        int previousSlot = 0;
-        for (int p = 1; p <= f.candidates.candPieces[k]; ++p) {
-            const int slot = slots[p];
-            if (slot != previousSlot) {
-                groups.jobType[groups.groups++] = f.row.jobType[slot];
-                previousSlot = slot;
-            }
-            ++groups.pieces[groups.groups - 1];
-            groups.length += f.row.size[slot];
+    // Candidate k of frame f with its part types named by job type.
+    static PatternRuns jobTypesOf(const Frame& f, int k) {
+        PatternRuns pattern = f.candidates.candType[k];
+        for (int r = 0; r < pattern.runs; ++r) {
+            pattern.type[r] = f.row.jobType[pattern.type[r]];
         }
-        return groups;
+        return pattern;
+    }
+
+    std::int64_t lengthOf(const PatternRuns& pattern) const {
+        std::int64_t length = 0;
+        for (int r = 0; r < pattern.runs; ++r) {
+            length += std::int64_t{typeSize_[pattern.type[r]]} * pattern.pieces[r];
+        }
+        return length;
     }
 
     bool nothingOpen(const TypeCounts& demand) const {
@@ -183,21 +175,13 @@ private:
         return true;
     }
 
-    // The pattern of candidate k of frame f in job types.
-    void copyPattern(const Frame& f, int k, std::uint8_t* pattern) const {
-        for (int p = 1; p <= f.candidates.candPieces[k]; ++p) {
-            pattern[p - 1] = f.row.jobType[f.candidates.candType[k][p]];
-        }
-    }
-
     SubtreeSummary summaryOf(const Frame& f) const {
         SubtreeSummary s;
         s.demand = f.demand;
         s.steps = steps_ - f.stepsAtTurn;
         s.waste = f.bestWaste;
         s.wasteBeforeLast = f.bestWasteBeforeLast;
-        copyPattern(f, f.bestCand, s.pattern.data());
-        s.pieces = static_cast<std::uint8_t>(f.candidates.candPieces[f.bestCand]);
+        s.pattern = jobTypesOf(f, f.bestCand);
         s.chain = static_cast<std::uint16_t>(f.bestChain);
         s.child = f.bestChild;
         return s;
@@ -218,20 +202,21 @@ private:
         bestWaste_ = total;
         bestWasteBeforeLast_ = beforeLast;
         for (int i = 0; i <= depth; ++i) {
-            const Frame& f = frames_[i];
-            copyPattern(f, f.candTried, bestPath_[i].pattern.data());
-            bestPath_[i].pieces = f.candidates.candPieces[f.candTried];
-            bestPath_[i].chain = f.chain;
+            bestPath_[i].pattern = jobTypesOf(frames_[i], frames_[i].candTried);
+            bestPath_[i].chain = frames_[i].chain;
         }
         bestDepth_ = depth;
         bestTail_ = tail;
     }
 
-    void writeWholes(const std::uint8_t* pattern, int pieces, int chain, int& whole) {
+    void writeWholes(const PatternRuns& pattern, int chain, int& whole) {
         for (int c = 0; c < chain; ++c, ++whole) {
             PatternRow& row = result_.bestPlan[whole];
-            for (int p = 0; p < pieces; ++p) {
-                row[p + 1] = typeSize_[pattern[p]];
+            int p = 0;
+            for (int r = 0; r < pattern.runs; ++r) {
+                for (int i = 0; i < pattern.pieces[r]; ++i) {
+                    row[++p] = typeSize_[pattern.type[r]];
+                }
             }
         }
     }
@@ -239,12 +224,10 @@ private:
     void writeBestPlan() {
         int whole = 1;
         for (int i = 0; i <= bestDepth_; ++i) {
-            writeWholes(bestPath_[i].pattern.data(), bestPath_[i].pieces, bestPath_[i].chain,
-                        whole);
+            writeWholes(bestPath_[i].pattern, bestPath_[i].chain, whole);
         }
         for (std::int32_t tail = bestTail_; tail != kNoSubtree; tail = memo_[tail].child) {
-            const SubtreeSummary& s = memo_[tail];
-            writeWholes(s.pattern.data(), s.pieces, s.chain, whole);
+            writeWholes(memo_[tail].pattern, memo_[tail].chain, whole);
         }
     }
 
@@ -261,7 +244,7 @@ private:
     bool hasBest_ = false;
     std::int64_t bestWaste_ = 0;
     std::int64_t bestWasteBeforeLast_ = 0;
-    std::unique_ptr<PathWhole[]> bestPath_;
+    std::unique_ptr<PathWholes[]> bestPath_;
     int bestDepth_ = -1;
     std::int32_t bestTail_ = kNoSubtree;
 };

@@ -20,12 +20,21 @@ struct OpenRow {
     std::array<std::uint8_t, kTypeSlots + 1> jobType;
 };
 
-// The candidates of one whole: strictly more pieces from one slot to the next. A piece is
-// named by its slot in the whole's OpenRow. Plain data: only kept candidates are ever read.
+// A cutting pattern as runs of equal pieces, largest first: run r holds pieces[r] pieces of
+// the part type named type[r]. Plain data: only runs 0..runs-1 are ever read.
+struct PatternRuns {
+    int runs;
+    std::array<std::uint8_t, kMaxPiecesPerWhole> type;
+    std::array<std::uint8_t, kMaxPiecesPerWhole> pieces;
+};
+
+// The candidates of one whole: strictly more pieces from one slot to the next. A candidate
+// names its part types by their slot in the whole's OpenRow. Plain data: only kept
+// candidates are ever read.
 struct CandidateList {
     int candLast;
     std::array<std::int32_t, kCandidateSlots + 1> candPieces;
-    std::array<std::array<std::uint8_t, kPositions + 1>, kCandidateSlots + 1> candType;
+    std::array<PatternRuns, kCandidateSlots + 1> candType;
 };
 
 }  // namespace spaltwerk::engine

@@ -7,13 +7,14 @@ namespace spaltwerk::engine {
 namespace {
 
 class Enumeration {
-public:
+  public:
     Enumeration(const OpenRow& row, std::int32_t wholeSize, std::int32_t lossPerCut,
                 CandidateList& candidates)
         : row_(row), wholeSize_(wholeSize), loss_(lossPerCut), out_(candidates) {}
 
     void run() {
         out_.candLast = 0;
+        std::fill(usedCount_.begin(), usedCount_.begin() + row_.lastType + 1, 0);
         prepareSmallestPieces();
         patType_[1] = 1;
         usedCount_[1] = 1;
@@ -24,46 +25,144 @@ public:
             return;
         }
         mostPieces_ = 1 + morePiecesAtMost(1, 1);
-        extend(1);
+        search();
     }
 
-private:
-    // Extends the pattern of p pieces by every slot from its last piece's slot on, in order.
-    // A complete pattern is offered when a slot does not fit after it and either not even the
-    // smallest open size fits or the slot is the last one.
-    void extend(int p) {
+  private:
+    // Depth first over the patterns that begin with the piece of slot 1: at each level the
+    // slots are tried in order from the slot of the level's last piece, and each piece is
+    // followed by all its extensions before the next slot is tried. A complete pattern is
+    // offered when a slot does not fit after it and either not even the smallest open size fits
+    // or the slot is the last one. Subtrees that cannot beat the last kept candidate are
+    // skipped: nothing in them could be kept.
+    void search() {
         const int lastType = row_.lastType;
-        const std::int64_t length = runLength_[p];
-        if (length + row_.size[lastType] > wholeSize_) {
-            // No slot fits: every one of them would offer this same pattern.
-            OfferPattern(p);
+        int p = 1;
+        if (!enterLevel(p)) {
             return;
         }
-        const int s = patType_[p];
-        int t = s;
-        while (length + row_.size[t] > wholeSize_) {
-            ++t;  // too long here; none of these offers anything, since the smallest size fits
-        }
-        for (; t <= lastType; ++t) {
+        descendGreedily(p);
+        for (;;) {
             if (lastKept_ == mostPieces_) {
                 return;  // no pattern of this whole has more pieces: nothing more can be kept
+            }
+            const int t = cursor_[p];
+            if (t > lastType) {
+                // Every slot tried after the pattern of p pieces: take its last piece off.
+                if (--p == 0) {
+                    return;
+                }
+                --usedCount_[patType_[p + 1]];
+                ++cursor_[p];
+                continue;
             }
             if (usedCount_[t] == row_.count[t]) {
                 if (t == lastType) {
                     OfferPattern(p);
                 }
+                ++cursor_[p];
                 continue;
             }
             patType_[p + 1] = static_cast<std::uint8_t>(t);
             ++usedCount_[t];
-            runLength_[p + 1] = length + row_.size[t] + loss_;
+            runLength_[p + 1] = runLength_[p] + row_.size[t] + loss_;
             if (p + 1 == kMaxPiecesPerWhole) {
                 OfferPattern(kMaxPiecesPerWhole);
             } else if (canStillBeatLastKept(p + 1, t)) {
-                extend(p + 1);
+                if (enterLevel(++p)) {
+                    descendGreedily(p);
+                    continue;
+                }
+                --p;  // nothing fits after it: offered at once
+            } else {
+                --usedCount_[t];
+                cursor_[p] = firstSlotThatMayBeatLastKept(p, t + 1);
+                continue;
             }
             --usedCount_[t];
+            ++cursor_[p];
         }
+    }
+
+    // The slots from t on, after the pattern of p pieces, that are passed over because no
+    // pattern through them can beat the last kept candidate: all of them when no extension of
+    // the pattern at all can; else, with growing steps, those whose piece leaves too little
+    // room for the smallest pieces after it, that is, whose size is above a threshold (sizes
+    // fall with the slot). Passing over them changes nothing: their slots have no piece in the
+    // pattern yet, so none of them would offer it.
+    int firstSlotThatMayBeatLastKept(int p, int t) const {
+        if (!canStillBeatLastKept(p, patType_[p])) {
+            return row_.lastType + 1;
+        }
+        const int needed = lastKept_ - p;  // pieces needed after the one at p + 1
+        if (!risingSteps_ || needed <= 0) {
+            return t;
+        }
+        const std::int64_t largestSize = wholeSize_ - runLength_[p] - stepSum_[needed];
+        while (t <= row_.lastType && needed <= piecesBelow_[t] && row_.size[t] > largestSize) {
+            ++t;
+        }
+        return t;
+    }
+
+    // The same steps as the search above, taken in bulk while every pattern below is sure to
+    // beat the last kept candidate: the first slot that fits and still has pieces is put next,
+    // as many times in a row as it fits, until a level needs the search's other cases.
+    void descendGreedily(int& level) {
+        const int lastType = row_.lastType;
+        int p = level;
+        while (p >= lastKept_ && p + 1 < kMaxPiecesPerWhole) {
+            int t = cursor_[p];
+            while (t < lastType && usedCount_[t] == row_.count[t]) {
+                ++t;
+            }
+            cursor_[p] = t;
+            if (usedCount_[t] == row_.count[t]) {
+                break;
+            }
+            // The first copy fits by length; on levels in between, the next copy fits too, so
+            // each of them goes on with slot t.
+            const std::int64_t step = std::int64_t{row_.size[t]} + loss_;
+            std::int64_t copies =
+                std::min<std::int64_t>(row_.count[t] - usedCount_[t], kMaxPiecesPerWhole - 1 - p);
+            if (step > 0) {
+                copies = std::min(copies, (wholeSize_ - runLength_[p] - row_.size[t]) / step + 1);
+            }
+            usedCount_[t] += static_cast<std::int32_t>(copies);
+            std::int64_t length = runLength_[p];
+            const int end = p + static_cast<int>(copies);
+            for (++p; p <= end; ++p) {
+                length += step;
+                patType_[p] = static_cast<std::uint8_t>(t);
+                runLength_[p] = length;
+                cursor_[p] = t;
+            }
+            --p;
+            if (!enterLevel(p)) {
+                --p;
+                --usedCount_[t];
+                ++cursor_[p];
+                break;
+            }
+        }
+        level = p;
+    }
+
+    // Starts the slots after the pattern of p pieces at the first one that fits by length.
+    // When not even the smallest open size fits, every slot would offer this same pattern:
+    // it is offered once and the level is over.
+    bool enterLevel(int p) {
+        const std::int64_t length = runLength_[p];
+        if (length + row_.size[row_.lastType] > wholeSize_) {
+            OfferPattern(p);
+            return false;
+        }
+        int t = patType_[p];
+        while (length + row_.size[t] > wholeSize_) {
+            ++t;  // too long here; none of these offers anything, since the smallest size fits
+        }
+        cursor_[p] = t;
+        return true;
     }
 
     // The smallest open pieces in rising order, each with its loss: stepSum_[m] is the length
@@ -144,9 +243,15 @@ private:
         }
         const int slot = ++out_.candLast;
         out_.candPieces[slot] = n;
-        auto& types = out_.candType[slot];
-        std::copy(patType_.begin() + 1, patType_.begin() + 1 + n, types.begin() + 1);
-        std::fill(types.begin() + 1 + n, types.end(), 0);
+        // The slots of a pattern never decrease, so its runs are its used slots in order.
+        PatternRuns& runs = out_.candType[slot];
+        runs.runs = 0;
+        for (int t = 1; t <= patType_[n]; ++t) {
+            if (usedCount_[t] > 0) {
+                runs.type[runs.runs] = static_cast<std::uint8_t>(t);
+                runs.pieces[runs.runs++] = static_cast<std::uint8_t>(usedCount_[t]);
+            }
+        }
         lastKept_ = n;
     }
 
@@ -155,11 +260,13 @@ private:
     const std::int64_t loss_;
     CandidateList& out_;
     int lastKept_ = 0;
-    std::array<std::uint8_t, kPositions + 1> patType_{};
-    std::array<std::int32_t, kTypeSlots + 1> usedCount_{};
-    std::array<std::int64_t, kPositions + 1> runLength_{};
-    std::array<std::int64_t, kTypeSlots + 1> piecesBelow_{};
-    std::array<std::int64_t, kMaxPiecesPerWhole + 1> stepSum_{};
+    // Written before they are read; only usedCount_ needs clearing, up to lastType.
+    std::array<std::uint8_t, kPositions + 1> patType_;
+    std::array<int, kPositions + 1> cursor_;  // the slot being tried after p pieces
+    std::array<std::int32_t, kTypeSlots + 1> usedCount_;
+    std::array<std::int64_t, kPositions + 1> runLength_;
+    std::array<std::int64_t, kTypeSlots + 1> piecesBelow_;
+    std::array<std::int64_t, kMaxPiecesPerWhole + 1> stepSum_;
     bool risingSteps_ = true;
     int mostPieces_ = kMaxPiecesPerWhole;  // no pattern of this whole has more pieces
 };

@@ -16,7 +16,7 @@ using PlanRows = std::array<PatternRow, kMaxWholes + 1>;      // wholes 1..1024
 
 // What the distribution search hands to the report.
 struct SearchResult {
-    PlanRows bestPlan{};  // rows after the plan's last whole are 0
+    PlanRows bestPlan{};     // rows after the plan's last whole are 0
     std::int32_t steps = 0;  // forward steps completed
     bool stepLimitReached = false;
     std::int64_t waste = 0;            // total rest of bestPlan

@@ -12,12 +12,13 @@ SubtreeMemo::SubtreeMemo(int jobTypes)
 }
 
 std::uint32_t SubtreeMemo::bucketOf(const TypeCounts& demand) const {
-    std::uint64_t hash = 0x9e3779b97f4a7c15ull;
+    // Each count times its own odd multiplier; the high bits mix them all.
+    std::uint64_t hash = 0;
     for (int u = 0; u < jobTypes_; ++u) {
-        hash = (hash ^ demand[u]) * 0x100000001b3ull;
-        hash ^= hash >> 29;
+        hash += demand[u] *
+                (0x9e3779b97f4a7c15ull + 2 * static_cast<std::uint64_t>(u) * 0x632be59bd9b4e019ull);
     }
-    return static_cast<std::uint32_t>(hash) & (kBuckets - 1);
+    return static_cast<std::uint32_t>(hash >> 40) & (kBuckets - 1);
 }
 
 bool SubtreeMemo::sameDemand(const TypeCounts& a, const TypeCounts& b) const {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "job.h"
+#include "open_row.h"
 #include "search.h"
 
 namespace spaltwerk::engine {
@@ -21,8 +22,7 @@ struct SubtreeSummary {
     std::int64_t waste;            // total rest of its best completion
     std::int64_t wasteBeforeLast;  // the same without its last whole
     // Its best completion: `chain` wholes of `pattern`, then the best completion of `child`.
-    std::array<std::uint8_t, kMaxPiecesPerWhole> pattern;  // job types, largest first
-    std::uint8_t pieces;
+    PatternRuns pattern;  // by job type
     std::uint16_t chain;
     std::int32_t child;  // kNoSubtree: nothing is open after the chain
 };
@@ -31,7 +31,7 @@ inline constexpr std::int32_t kNoSubtree = -1;
 
 // The summaries of finished subtrees by demand row; sized once for a whole run.
 class SubtreeMemo {
-public:
+  public:
     // Every turn but the first is entered by a forward step that the run walks, so a run
     // finishes at most this many subtrees.
     static constexpr int kCapacity = kStepLimit + 2;
@@ -44,8 +44,8 @@ public:
     std::int32_t insert(const SubtreeSummary& summary);
     const SubtreeSummary& operator[](std::int32_t index) const { return summaries_[index]; }
 
-private:
-    static constexpr std::uint32_t kBuckets = 1u << 18;  // a power of two, over 3 x kCapacity
+  private:
+    static constexpr std::uint32_t kBuckets = 1u << 17;  // a power of two above kCapacity
 
     std::uint32_t bucketOf(const TypeCounts& demand) const;
     bool sameDemand(const TypeCounts& a, const TypeCounts& b) const;

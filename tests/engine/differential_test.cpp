@@ -17,7 +17,7 @@ namespace {
 
 // A fixed generator with its own ranges, so that a seed means the same cases on every library.
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed) : engine_(seed) {}
     std::int32_t between(std::int32_t low, std::int32_t high) {
         const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low + 1);
@@ -25,7 +25,7 @@ public:
     }
     bool oneIn(int n) { return between(1, n) == 1; }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 
@@ -67,10 +67,9 @@ TEST(DifferentialTest, CandidateListsOfRandomDemandRowsMatchTheLiteralEnumeratio
     Random random(20261217);
     for (int i = 0; i < 4000; ++i) {
         const RandomJob r = randomJob(random, 10, 14, 40);
-        ASSERT_EQ(testing::candidatesOf(r.job.wholeSize, r.job.lossPerCut, r.job.sizes,
-                                        r.job.counts),
-                  reference::candidateSizes(r.job.sizes, r.job.counts, r.job.wholeSize,
-                                            r.job.lossPerCut))
+        ASSERT_EQ(
+            testing::candidatesOf(r.job.wholeSize, r.job.lossPerCut, r.job.sizes, r.job.counts),
+            reference::candidateSizes(r.job.sizes, r.job.counts, r.job.wholeSize, r.job.lossPerCut))
             << "case " << i << ": " << r.describe();
     }
 }
@@ -109,11 +108,17 @@ void compareAcceptedJobs(std::uint32_t seed, int jobs, MakeJob make,
     }
 }
 
-RandomJob smallJob(Random& random) { return randomJob(random, 5, 8, 12); }
-RandomJob jobOfManyWholes(Random& random) { return randomJob(random, 4, 5, 120); }
+RandomJob smallJob(Random& random) {
+    return randomJob(random, 5, 8, 12);
+}
+RandomJob jobOfManyWholes(Random& random) {
+    return randomJob(random, 4, 5, 120);
+}
 // Up to eight types and 29 pieces to a whole: search trees of thousands of steps, some far
 // beyond the step limit.
-RandomJob deepJob(Random& random) { return randomJob(random, 8, 29, 30); }
+RandomJob deepJob(Random& random) {
+    return randomJob(random, 8, 29, 30);
+}
 
 bool stopsAtTheStepLimit(const RandomJob& r) {
     auto result = std::make_unique<SearchResult>();

@@ -42,8 +42,9 @@ std::vector<Pattern> candidatesOf(std::int32_t wholeSize, std::int32_t lossPerCu
     std::vector<Pattern> candidates;
     for (int k = 1; k <= list.candLast; ++k) {
         Pattern pattern;
-        for (int p = 1; p <= list.candPieces[k]; ++p) {
-            pattern.push_back(row.size[list.candType[k][p]]);
+        const PatternRuns& runs = list.candType[k];
+        for (int r = 0; r < runs.runs; ++r) {
+            pattern.insert(pattern.end(), runs.pieces[r], row.size[runs.type[r]]);
         }
         candidates.push_back(pattern);
     }
