@@ -13,6 +13,7 @@ namespace {
 // is read, so the frames of a run are not cleared.
 struct Frame {
     TypeCounts demand;  // open parts before the whole
+    int openParts;      // their number
     OpenRow row;
     CandidateList candidates;
     int candTried;
@@ -48,6 +49,10 @@ class DistributionRun {
         for (int u = 0; u < jobTypes_; ++u) {
             typeSize_[u] = job.sizes[u + 1];
             root.demand[u] = static_cast<std::uint16_t>(job.counts[u + 1]);
+        }
+        root.openParts = 0;
+        for (int u = 0; u < jobTypes_; ++u) {
+            root.openParts += root.demand[u];
         }
         root.prefixWaste = 0;
     }
@@ -104,7 +109,8 @@ class DistributionRun {
             std::int32_t child = kNoSubtree;
             std::int64_t waste = chainWaste;
             std::int64_t wasteBeforeLast = chainWaste - rest;
-            if (nothingOpen(next.demand)) {
+            next.openParts = f.openParts - f.chain * f.candidates.candPieces[k];
+            if (next.openParts == 0) {
                 considerPlan(depth, waste, wasteBeforeLast, kNoSubtree);
             } else {
                 child = memo_.find(next.demand);
@@ -164,15 +170,6 @@ class DistributionRun {
             length += std::int64_t{typeSize_[pattern.type[r]]} * pattern.pieces[r];
         }
         return length;
-    }
-
-    bool nothingOpen(const TypeCounts& demand) const {
-        for (int u = 0; u < jobTypes_; ++u) {
-            if (demand[u] > 0) {
-                return false;
-            }
-        }
-        return true;
     }
 
     SubtreeSummary summaryOf(const Frame& f) const {

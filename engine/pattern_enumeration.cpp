@@ -70,7 +70,9 @@ class Enumeration {
                 OfferPattern(kMaxPiecesPerWhole);
             } else if (canStillBeatLastKept(p + 1, t)) {
                 if (enterLevel(++p)) {
-                    descendGreedily(p);
+                    if (p >= lastKept_) {
+                        descendGreedily(p);
+                    }
                     continue;
                 }
                 --p;  // nothing fits after it: offered at once
@@ -178,8 +180,10 @@ class Enumeration {
         int m = 0;
         stepSum_[0] = 0;
         for (int u = lastType; u >= 1 && m < kMaxPiecesPerWhole; --u) {
-            for (int c = 0; c < row_.count[u] && m < kMaxPiecesPerWhole; ++c, ++m) {
-                stepSum_[m + 1] = stepSum_[m] + row_.size[u] + loss_;
+            const std::int64_t step = std::int64_t{row_.size[u]} + loss_;
+            const int end = std::min(m + row_.count[u], kMaxPiecesPerWhole);
+            for (; m < end; ++m) {
+                stepSum_[m + 1] = stepSum_[m] + step;
             }
         }
     }
