@@ -20,6 +20,8 @@ constexpr int kBodyPoints = 10;
 
 constexpr int kLeftColumn = 200;
 constexpr int kRightColumn = 800;
+// A left-column text keeps this far from the right column: about a blank at 10 points.
+constexpr int kColumnGap = 30;
 
 constexpr int kHeaderRow = 50;
 constexpr int kSizeLineRow = 290;
@@ -55,15 +57,14 @@ class Printout {
                      texts_.wholeSizeLabel + value(planTable_, engine::kWholeSizeRecord) +
                          texts_.lossLabel + value(planTable_, engine::kLossPerCutRecord));
         writer_.line(kLeftColumn, kFirstRuleRow, engine::kRuleLine);
-        writer_.line(kLeftColumn, kColumnHeadRow, texts_.sizeHead);
-        writer_.line(kRightColumn, kColumnHeadRow, texts_.countHead);
+        twoColumns(kColumnHeadRow, texts_.sizeHead, texts_.countHead);
 
         r_ = kColumnHeadRow;
         for (int i = 1; i <= kLastSizeField; ++i) {
             if (planTable_[engine::sizeRecord(i)].jobValue > 0) {
                 r_ += kLineSpacing;
-                writer_.line(kLeftColumn, r_, value(planTable_, engine::sizeRecord(i)));
-                writer_.line(kRightColumn, r_, value(planTable_, engine::countRecord(i)));
+                twoColumns(r_, value(planTable_, engine::sizeRecord(i)),
+                           value(planTable_, engine::countRecord(i)));
             }
         }
         nextLine(engine::kRuleLine);
@@ -79,8 +80,7 @@ class Printout {
             newPage();
         }
         r_ += kLineSpacing;
-        writer_.line(kLeftColumn, r_, block.head);
-        writer_.line(kRightColumn, r_, block.pieceLines[0]);
+        twoColumns(r_, block.head, block.pieceLines[0]);
         for (int i = 1; i < lineCount; ++i) {
             r_ += kLineSpacing;
             writer_.line(kRightColumn, r_, block.pieceLines[static_cast<std::size_t>(i)]);
@@ -99,6 +99,11 @@ class Printout {
     }
 
   private:
+    void twoColumns(int row, std::string_view left, std::string_view right) {
+        writer_.lineBefore(kRightColumn - kColumnGap, kLeftColumn, row, left);
+        writer_.line(kRightColumn, row, right);
+    }
+
     void nextLine(std::string_view text) {
         r_ += kLineSpacing;
         writer_.line(kLeftColumn, r_, text);

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kSmallestPoints = 1;
 
-// Trailing blanks leave no mark, so they cannot run past the edge.
+// Trailing blanks leave no mark, so they cannot run into anything.
 std::string_view withoutTrailingBlanks(std::string_view text) {
     const auto end = text.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
@@ -23,7 +23,11 @@ void ReportLineWriter::setFontSize(int points) {
 }
 
 void ReportLineWriter::line(int column, int row, std::string_view text) {
-    const int points = fittingSize(column, text);
+    lineBefore(pageWidth_, column, row, text);
+}
+
+void ReportLineWriter::lineBefore(int rightEnd, int column, int row, std::string_view text) {
+    const int points = fittingSize(rightEnd - column, text);
     if (points == points_) {
         canvas_.drawText(column, row, text);
         return;
@@ -33,10 +37,10 @@ void ReportLineWriter::line(int column, int row, std::string_view text) {
     canvas_.setFontSize(points_);
 }
 
-int ReportLineWriter::fittingSize(int column, std::string_view text) const {
+int ReportLineWriter::fittingSize(int width, std::string_view text) const {
     const std::string_view ink = withoutTrailingBlanks(text);
     int points = points_;
-    while (points > kSmallestPoints && column + canvas_.textWidth(ink, points) > pageWidth_) {
+    while (points > kSmallestPoints && canvas_.textWidth(ink, points) > width) {
         --points;
     }
     return points;

@@ -414,14 +414,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, PrintedReportClosing,
                                            ClosingCase{"WouldLeaveThePage", 1, 35, 3780, 2, 180}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Whether a drawn text lies within the page: at its size it fits left of the right edge, and
-// at any larger size up to the one it was meant for it would not.
+// Where a drawn text must end: before the right column when that holds a text on the same row,
+// else at the right edge of the page.
+int rightEnd(const RecordingCanvas& canvas, const DrawnText& drawn) {
+    const auto sharesRow = [&](const DrawnText& other) {
+        return other.column == kRight && other.page == drawn.page && other.row == drawn.row;
+    };
+    const std::vector<DrawnText>& texts = canvas.texts();
+    const bool beforeRightColumn =
+        drawn.column == kLeft && std::any_of(texts.begin(), texts.end(), sharesRow);
+    return beforeRightColumn ? kRight - 30 : canvas.pageWidth();
+}
+
+// A drawn text fits before its right end at its size and, when smaller than the size it was
+// meant for, would not fit one point larger.
 void expectLargestSizeThatFits(const RecordingCanvas& canvas, const DrawnText& drawn,
                                int intendedPoints) {
     const auto end = drawn.text.find_last_not_of(' ');
     const std::string ink = end == std::string::npos ? "" : drawn.text.substr(0, end + 1);
+    const int limit = rightEnd(canvas, drawn);
     const auto fits = [&](int points) {
-        return drawn.column + canvas.textWidth(ink, points) <= canvas.pageWidth();
+        return drawn.column + canvas.textWidth(ink, points) <= limit;
     };
     EXPECT_TRUE(fits(drawn.points)) << drawn.text;
     EXPECT_LE(drawn.points, intendedPoints) << drawn.text;
@@ -450,11 +463,40 @@ TEST(PrintedReport, SetsOnlyLinesThatWouldRunPastTheRightEdgeSmaller) {
     EXPECT_LT(canvas.find(longText).points, 10);
     EXPECT_LT(canvas.find(repeated("1000000000 , ", 9)).points, 10);
     EXPECT_EQ(canvas.find("1000000000 , " + blanks(18)).points, 10);
-    EXPECT_EQ(canvas.find("(01)").points, 10);
     EXPECT_EQ(canvas.find(kRule).points, 10);
     EXPECT_EQ(canvas.find("(02)").points, 10);
     EXPECT_EQ(canvas.calls().back(), "end");
 }
+
+struct HeadCase {
+    const char* name;
+    int whole;
+    std::vector<std::int32_t> pieces;
+    std::string head;
+    int points;
+};
+
+class PrintedReportWholeHead : public ::testing::TestWithParam<HeadCase> {};
+
+TEST_P(PrintedReportWholeHead, IsSetSmallerOnlyWhenItWouldRunIntoTheRightColumn) {
+    const HeadCase& c = GetParam();
+    const RecordingCanvas canvas = printed(PlanFixture().whole(c.whole, c.pieces).table());
+
+    const DrawnText& head = canvas.find(c.head);
+    EXPECT_EQ(head.text, c.head);
+    EXPECT_EQ(head.points, c.points);
+    expectLargestSizeThatFits(canvas, head, 10);
+}
+
+// With the recording canvas a character is 30 rows wide at 10 points: 19 characters fill the
+// 570 rows from the left column to 30 rows before the right one.
+INSTANTIATE_TEST_SUITE_P(
+    Heads, PrintedReportWholeHead,
+    ::testing::Values(HeadCase{"Fits", 10, {12345}, "(010) *  12345  * =", 10},
+                      HeadCase{"OneCharacterTooLong", 10, {123456}, "(010) *  123456  * =", 9},
+                      HeadCase{"FarTooLong", 131, pieces(10, 2000000000),
+                               "(0131) *  20000000000  * =", 7}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintedReport, TrailingBlanksDoNotMakeALineSmaller) {
     // The three pieces fit on this narrow page; the blanks after them would not.

@@ -95,7 +95,14 @@ TEST_P(PrinterCanvasOnPdf, PlacesRowsAndColumnsAtTheSameSpotAtEveryResolution) {
     EXPECT_NEAR(firstPiece.yMin, firstWhole.yMin, kTolerance);
 }
 
-TEST_P(PrinterCanvasOnPdf, KeepsEveryWordInsideThePrintableArea) {
+bool overlap(const PdfWord& a, const PdfWord& b) {
+    // pdftotext's boxes of neighbouring words may touch; a tenth of a point is no overlap.
+    constexpr double kTouch = 0.1;
+    return a.page == b.page && a.xMin < b.xMax - kTouch && b.xMin < a.xMax - kTouch &&
+           a.yMin < b.yMax - kTouch && b.yMin < a.yMax - kTouch;
+}
+
+TEST_P(PrinterCanvasOnPdf, KeepsEveryWordInsideThePrintableAreaAndApart) {
     const PrintedPdf pdf = printLongJob(GetParam());
     const QRectF& area = pdf.printable;
 
@@ -105,6 +112,13 @@ TEST_P(PrinterCanvasOnPdf, KeepsEveryWordInsideThePrintableArea) {
         EXPECT_LE(w.xMax, area.right()) << w.text.toStdString();
         EXPECT_GE(w.yMin, area.top()) << w.text.toStdString();
         EXPECT_LE(w.yMax, area.bottom()) << w.text.toStdString();
+    }
+    for (std::size_t i = 0; i < pdf.words.size(); ++i) {
+        for (std::size_t j = i + 1; j < pdf.words.size(); ++j) {
+            EXPECT_FALSE(overlap(pdf.words[i], pdf.words[j]))
+                << pdf.words[i].text.toStdString() << " and " << pdf.words[j].text.toStdString()
+                << " on page " << pdf.words[i].page;
+        }
     }
     // The header keeps its date, and the longest piece line all its pieces.
     EXPECT_EQ(word(pdf.words, QString::fromUtf8(kDate)).yMin, word(pdf.words, "SPALTWERK").yMin);
