@@ -331,8 +331,16 @@ TEST(PrintedReport, NumbersEachWholeAfterAFixedZero) {
     EXPECT_EQ(canvas.find("(01024)").text, "(01024) *  6  * =");
 }
 
-// The rows that lead to a chosen whole: one part type, then wholes of ten pieces (210 rows
+// A job that leads down to a chosen row: one part type, then wholes of ten pieces (210 rows
 // each) and of one piece (80 rows each). With the recording canvas a line is 60 rows high.
+PlanFixture wholesDownThePage(int tenPieceWholes, int onePieceWholes) {
+    PlanFixture job;
+    job.partType(1, 10, 100)
+        .wholes(1, tenPieceWholes, 10, 10)
+        .wholes(tenPieceWholes + 1, tenPieceWholes + onePieceWholes, 1, 10);
+    return job;
+}
+
 struct PageCase {
     const char* name;
     int tenPieceWholes;
@@ -347,12 +355,11 @@ class PrintedReportPageBreak : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(PrintedReportPageBreak, StartsAWholeOnANewPageWhereItMust) {
     const PageCase& c = GetParam();
-    PlanFixture job;
-    job.partType(1, 10, 100).wholes(1, c.tenPieceWholes, 10, 10);
     const int previous = c.tenPieceWholes + c.onePieceWholes;
     const int chosen = previous + 1;
-    job.wholes(c.tenPieceWholes + 1, previous, 1, 10).whole(chosen, pieces(c.piecesOfWhole, 10));
-    const RecordingCanvas canvas = printed(job.table());
+    const RecordingCanvas canvas = printed(wholesDownThePage(c.tenPieceWholes, c.onePieceWholes)
+                                               .whole(chosen, pieces(c.piecesOfWhole, 10))
+                                               .table());
 
     const std::string previousHead = "(0" + std::to_string(previous) + ")";
     const std::string chosenHead = "(0" + std::to_string(chosen) + ")";
@@ -393,11 +400,8 @@ class PrintedReportClosing : public ::testing::TestWithParam<ClosingCase> {};
 TEST_P(PrintedReportClosing, MovesTheClosingRuleAndNoteToANewPageWhenTheyWouldNotFit) {
     const ClosingCase& c = GetParam();
     const int last = c.tenPieceWholes + c.onePieceWholes;
-    const RecordingCanvas canvas = printed(PlanFixture()
-                                               .partType(1, 10, 100)
-                                               .wholes(1, c.tenPieceWholes, 10, 10)
-                                               .wholes(c.tenPieceWholes + 1, last, 1, 10)
-                                               .table());
+    const RecordingCanvas canvas =
+        printed(wholesDownThePage(c.tenPieceWholes, c.onePieceWholes).table());
 
     expectAt(canvas.find("(0" + std::to_string(last) + ")"), 1, kLeft, c.lastWholeRow);
     const std::vector<DrawnText>& texts = canvas.texts();
