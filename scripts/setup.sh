@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # build and headless tests
     cmake g++ make pkg-config qt6-base-dev fonts-dejavu-core libgtest-dev libbenchmark-dev
+    # printing through a real print server to PDF files, and reading them back
+    cups printer-driver-cups-pdf poppler-utils
 )
 
 missing=()
