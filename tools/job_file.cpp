@@ -10,7 +10,8 @@ std::string lineLabel(int lineNumber) {
     return "line " + std::to_string(lineNumber) + ": ";
 }
 
-// Keeps an error message to one readable line whatever bytes the file holds.
+}  // namespace
+
 std::string printable(std::string_view text) {
     constexpr std::size_t kShown = 60;
     std::string out;
@@ -23,8 +24,6 @@ std::string printable(std::string_view text) {
     }
     return out;
 }
-
-}  // namespace
 
 engine::JobFields parseJobFile(std::string_view content) {
     engine::JobFields fields = engine::JobFields::blank();

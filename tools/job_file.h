@@ -18,4 +18,7 @@ class JobFileError : public std::runtime_error {
 // carriage return is dropped. Fields the file does not name stay as after Reset.
 engine::JobFields parseJobFile(std::string_view content);
 
+// A text from a job file as a message may show it: control bytes as '?', cut after 60 bytes.
+std::string printable(std::string_view text);
+
 }  // namespace spaltwerk::tools

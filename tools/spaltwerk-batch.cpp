@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
         std::cerr << "spaltwerk-batch: " << e.what() << '\n';
         return kExitUsage;
     } catch (const engine::ConversionError& e) {
-        std::cerr << "error: field " << e.fieldName() << ": \"" << e.text()
+        std::cerr << "error: field " << e.fieldName() << ": \"" << tools::printable(e.text())
                   << "\" is not a whole number\n";
         return kExitConversion;
     }
