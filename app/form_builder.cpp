@@ -40,10 +40,10 @@ QWidget* createGroupBox(QWidget* parent) {
     return group;
 }
 
-QWidget* createLabel(const ComponentSpec& spec, QWidget* parent) {
-    auto* label = new QLabel(spec.fixedCaption, parent);
+QWidget* createLabel(const ComponentLayout& layout, QWidget* parent) {
+    auto* label = new QLabel(layout.fixedCaption, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setProperty(kFitsCaption, spec.geometry.width() == 0);
+    label->setProperty(kFitsCaption, layout.geometry.width() == 0);
     return label;
 }
 
@@ -53,11 +53,11 @@ QWidget* createEditField(QWidget* parent) {
     return field;
 }
 
-QWidget* createButton(const ComponentSpec& spec, QWidget* parent) {
+QWidget* createButton(const ComponentLayout& layout, QWidget* parent) {
     auto* button = new QPushButton(parent);
     // No button is the window's default: Enter starts no command.
     button->setAutoDefault(false);
-    if (spec.kind == ComponentKind::PushButton) {
+    if (layout.kind == ComponentKind::PushButton) {
         button->setCursor(Qt::PointingHandCursor);
     }
     return button;
@@ -76,17 +76,17 @@ QWidget* createMemo(QWidget* parent) {
     return memo;
 }
 
-QWidget* createWidget(const ComponentSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
+QWidget* createWidget(const ComponentLayout& layout, QWidget* parent) {
+    switch (layout.kind) {
         case ComponentKind::GroupBox:
             return createGroupBox(parent);
         case ComponentKind::Label:
-            return createLabel(spec, parent);
+            return createLabel(layout, parent);
         case ComponentKind::EditField:
             return createEditField(parent);
         case ComponentKind::PushButton:
         case ComponentKind::BitmapButton:
-            return createButton(spec, parent);
+            return createButton(layout, parent);
         case ComponentKind::Memo:
             break;
     }
@@ -101,11 +101,11 @@ void fitLabel(QLabel* label) {
 
 }  // namespace
 
-QWidget* buildComponent(const ComponentSpec& spec, QWidget* parent) {
-    QWidget* widget = createWidget(spec, parent);
-    widget->setObjectName(spec.name);
-    widget->setFont(fontOf(spec.font));
-    QRect geometry = spec.geometry;
+QWidget* buildComponent(const ComponentLayout& layout, QWidget* parent) {
+    QWidget* widget = createWidget(layout, parent);
+    widget->setObjectName(layout.name);
+    widget->setFont(fontOf(layout.font));
+    QRect geometry = layout.geometry;
     if (geometry.height() == 0) {
         geometry.setHeight(widget->sizeHint().height());
     }

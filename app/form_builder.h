@@ -11,7 +11,7 @@ namespace spaltwerk::app {
 
 // Creates the widget of one component, named, placed, with its font and its fixed behaviour;
 // captions are set afterwards.
-QWidget* buildComponent(const ComponentSpec& spec, QWidget* parent);
+QWidget* buildComponent(const ComponentLayout& layout, QWidget* parent);
 
 // Sets the caption of a menu, menu item, group box, button or label; a label that fits its
 // caption is resized to the new one.

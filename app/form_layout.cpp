@@ -14,25 +14,25 @@ constexpr int kFirstColumnLeft = 136;
 constexpr int kColumnStep = 64;
 constexpr int kButtonTop = 544;
 
-ComponentSpec label(const char* name, int left, int top, FontRole font) {
+ComponentLayout label(const char* name, int left, int top, FontRole font) {
     return {name, ComponentKind::Label, "Eingabe1", QRect(left, top, 0, 0), font};
 }
 
-ComponentSpec numericField(QString name, int left, int top, QString rowLabel, int number,
-                           bool keyFiltered) {
+ComponentLayout numericField(QString name, int left, int top, QString rowLabel, int number,
+                             bool keyFiltered) {
     return {std::move(name), ComponentKind::EditField,
             "Eingabe1",      QRect(left, top, kFieldWidth, kFieldHeight),
             FontRole::Field, std::move(rowLabel),
             number,          keyFiltered};
 }
 
-ComponentSpec button(const char* name, ComponentKind kind, int left) {
+ComponentLayout button(const char* name, ComponentKind kind, int left) {
     return {name, kind, QString(), QRect(left, kButtonTop, 75, 25)};
 }
 
 // The grid column by column: the size field of each number above its count field, the upper
 // block (1..9) at tops 56 and 88, the lower (11..19) at 128 and 160.
-void addGrid(std::vector<ComponentSpec>& components) {
+void addGrid(std::vector<ComponentLayout>& components) {
     for (std::size_t column = 0; column < engine::kGridNumbers.size(); ++column) {
         const int number = engine::kGridNumbers[column];
         const bool upper = number < 10;
@@ -48,8 +48,8 @@ void addGrid(std::vector<ComponentSpec>& components) {
 
 }  // namespace
 
-std::vector<ComponentSpec> form1Components() {
-    std::vector<ComponentSpec> components = {
+std::vector<ComponentLayout> form1Components() {
+    std::vector<ComponentLayout> components = {
         {"Eingabe1", ComponentKind::GroupBox, QString(), QRect(24, 32, 721, 225)},
         {"Ausgabe1", ComponentKind::GroupBox, QString(), QRect(24, 264, 721, 265)},
         label("Groesse1", 8, 24, FontRole::Label),

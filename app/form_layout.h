@@ -11,7 +11,7 @@ enum class FontRole { Window, Label, Field };
 
 // One component of the main window. Captions that the language switch rewrites come from the
 // caption tables; the separator label's fixed caption is the only one given here.
-struct ComponentSpec {
+struct ComponentLayout {
     QString name;
     ComponentKind kind;
     QString parent;  // empty: the window's client area
@@ -28,6 +28,6 @@ inline constexpr int kClientHeight = 581;
 
 // Every component of the main window, parents before their children and the focusable ones in
 // the window's tab order.
-std::vector<ComponentSpec> form1Components();
+std::vector<ComponentLayout> form1Components();
 
 }  // namespace spaltwerk::app

@@ -57,10 +57,10 @@ void TForm1::createComponents() {
     setCentralWidget(clientArea);
 
     QWidget* previousInTabOrder = nullptr;
-    for (const ComponentSpec& spec : form1Components()) {
-        QWidget* parent = spec.parent.isEmpty() ? clientArea : findChild<QWidget*>(spec.parent);
-        QWidget* component = buildComponent(spec, parent);
-        if (spec.keyFiltered) {
+    for (const ComponentLayout& layout : form1Components()) {
+        QWidget* parent = layout.parent.isEmpty() ? clientArea : findChild<QWidget*>(layout.parent);
+        QWidget* component = buildComponent(layout, parent);
+        if (layout.keyFiltered) {
             component->installEventFilter(keyFilter_);
         }
         if (component->focusPolicy() & Qt::TabFocus) {
@@ -137,15 +137,15 @@ void TForm1::applyCaptions(CaptionSet set) {
         setCaption(findChild<QObject*>(QLatin1String(caption.element)), captionText(caption, set));
     }
     // Screen readers name each entry field after its label and number.
-    for (const ComponentSpec& spec : form1Components()) {
-        if (spec.label.isEmpty()) {
+    for (const ComponentLayout& layout : form1Components()) {
+        if (layout.label.isEmpty()) {
             continue;
         }
-        QString name = findChild<QLabel*>(spec.label)->text();
-        if (spec.number != 0) {
-            name += QLatin1Char(' ') + QString::number(spec.number);
+        QString name = findChild<QLabel*>(layout.label)->text();
+        if (layout.number != 0) {
+            name += QLatin1Char(' ') + QString::number(layout.number);
         }
-        findChild<QWidget*>(spec.name)->setAccessibleName(name);
+        findChild<QWidget*>(layout.name)->setAccessibleName(name);
     }
 }
 
