@@ -25,9 +25,23 @@ program_pid=$!
 window=$(xdotool search --sync --onlyvisible --name 'Zerlege jede Latte' | head -n 1)
 sleep 1
 
+# The main window with the frame the window manager put around it (the help dialog opens
+# within it).
+root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+frame=$window
+while true; do
+    parent=$(xwininfo -id "$frame" -tree | awk '/Parent window id:/ {print $4}')
+    [ "$parent" = "$root" ] && break
+    frame=$parent
+done
 shot() {
     sleep 0.7
-    import -window root "$outdir/$1.png"
+    local x y width height
+    x=$(xwininfo -id "$frame" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$frame" | awk '/Absolute upper-left Y/ {print $4}')
+    width=$(xwininfo -id "$frame" | awk '/Width:/ {print $2}')
+    height=$(xwininfo -id "$frame" | awk '/Height:/ {print $2}')
+    import -window root -crop "${width}x${height}+${x}+${y}" +repage "$outdir/$1.png"
     echo "screenshots: $outdir/$1.png"
 }
 
