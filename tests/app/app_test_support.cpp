@@ -1,6 +1,9 @@
 #include "app_test_support.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -83,6 +86,39 @@ bool showActive(QWidget& window) {
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
+}
+
+QString captionOf(const QObject* element) {
+    if (auto* menu = qobject_cast<const QMenu*>(element)) {
+        return menu->title();
+    }
+    if (auto* item = qobject_cast<const QAction*>(element)) {
+        return item->text();
+    }
+    if (auto* group = qobject_cast<const QGroupBox*>(element)) {
+        return group->title();
+    }
+    if (auto* label = qobject_cast<const QLabel*>(element)) {
+        return label->text();
+    }
+    if (auto* button = qobject_cast<const QAbstractButton*>(element)) {
+        return button->text();
+    }
+    if (auto* edit = qobject_cast<const QLineEdit*>(element)) {
+        return edit->text();
+    }
+    return qobject_cast<const QPlainTextEdit*>(element)->toPlainText();
+}
+
+void WindowTestCase::init() {
+    program_ = std::make_unique<Program>();
+    boxes_ = std::make_unique<BoxRecorder>(program_->Form1);
+    QVERIFY(showActive(program_->Form1));
+}
+
+void WindowTestCase::cleanup() {
+    boxes_.reset();
+    program_.reset();
 }
 
 }  // namespace spaltwerk::app::test

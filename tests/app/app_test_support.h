@@ -74,6 +74,31 @@ QString modeOf(const TForm1& form);
 // Shows the window and waits until it is active; false when it does not become active.
 bool showActive(QWidget& window);
 
+// What an element shows: the title of a menu or group box, the text of a menu item, label,
+// button or field, or the output area's text.
+QString captionOf(const QObject* element);
+
+// A fresh program for every test function, its main window shown and active; the message and
+// error boxes are recorded, so that no modal box waits for a click.
+class WindowTestCase : public QObject {
+    Q_OBJECT
+
+  protected:
+    TForm1& form() { return program_->Form1; }
+    THilfeBox* hilfeBox() { return program_->HilfeBox; }
+    const std::vector<BoxRecorder::Box>& boxes() const { return boxes_->boxes(); }
+    // From here on the real boxes come up, to be answered by the test.
+    void showRealBoxes() { boxes_.reset(); }
+
+  private slots:
+    void init();
+    void cleanup();
+
+  private:
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<BoxRecorder> boxes_;
+};
+
 }  // namespace spaltwerk::app::test
 
 // Runs a Qt Test class with the program's own application object.

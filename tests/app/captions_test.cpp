@@ -1,12 +1,7 @@
 // Every caption and title of the main window at start, after the German and after the English
 // menu item; the commands keep them.
 
-#include <QAction>
-#include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "app_test_support.h"
 
@@ -60,39 +55,14 @@ const QString kTitleGerman = title(60, "Zerlege jede Latte", 46, 2);
 const QString kTitleEnglish =
     title(40, "Calculation from subset to utilization of capacity", 25, 1);
 
-QString captionOf(const QObject* element) {
-    if (auto* menu = qobject_cast<const QMenu*>(element)) {
-        return menu->title();
-    }
-    if (auto* item = qobject_cast<const QAction*>(element)) {
-        return item->text();
-    }
-    if (auto* group = qobject_cast<const QGroupBox*>(element)) {
-        return group->title();
-    }
-    if (auto* button = qobject_cast<const QPushButton*>(element)) {
-        return button->text();
-    }
-    return qobject_cast<const QLabel*>(element)->text();
-}
-
 enum Column { AtStart, German, English };
 
 }  // namespace
 
-class CaptionsTest : public QObject {
+class CaptionsTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void init() {
-        program_ = std::make_unique<Program>();
-        QVERIFY(showActive(program_->Form1));
-        boxes_ = std::make_unique<BoxRecorder>(program_->Form1);
-    }
-    void cleanup() {
-        boxes_.reset();
-        program_.reset();
-    }
 
     void languages_data();
     void languages();
@@ -102,11 +72,7 @@ class CaptionsTest : public QObject {
     void accessibleNamesFollowTheLabels();
 
   private:
-    TForm1& form() { return program_->Form1; }
     void verifyCaptions(Column column, const QString& expectedTitle);
-
-    std::unique_ptr<Program> program_;
-    std::unique_ptr<BoxRecorder> boxes_;
 };
 
 void CaptionsTest::verifyCaptions(Column column, const QString& expectedTitle) {

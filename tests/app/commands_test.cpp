@@ -1,9 +1,7 @@
 // The window's two modes and the commands Reset, Change and Calculate, also from the menu; a
 // refused job; a text that is no whole number; closing.
 
-#include <QAction>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -29,19 +27,10 @@ QStringList entryTexts(const TForm1& form) {
 
 }  // namespace
 
-class CommandsTest : public QObject {
+class CommandsTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void init() {
-        program_ = std::make_unique<Program>();
-        QVERIFY(showActive(program_->Form1));
-        boxes_ = std::make_unique<BoxRecorder>(program_->Form1);
-    }
-    void cleanup() {
-        boxes_.reset();
-        program_.reset();
-    }
 
     void calculateShowsThePlanInResultMode();
     void calculateFromMenuInResultModeReadsTheLockedFields();
@@ -58,12 +47,6 @@ class CommandsTest : public QObject {
     void enterStartsNoCommand();
     void closing_data();
     void closing();
-
-  private:
-    TForm1& form() { return program_->Form1; }
-
-    std::unique_ptr<Program> program_;
-    std::unique_ptr<BoxRecorder> boxes_;
 };
 
 void CommandsTest::calculateShowsThePlanInResultMode() {
@@ -73,7 +56,7 @@ void CommandsTest::calculateShowsThePlanInResultMode() {
 
     QCOMPARE(memoLines(form()), QStringList({kOneWholeLine, kRule}));
     QCOMPARE(modeOf(form()), QString("result"));
-    QVERIFY(boxes_->boxes().empty());
+    QVERIFY(boxes().empty());
     // The plan, the typed values and the text line are kept for the printout.
     const auto& plan = form().planTable();
     QCOMPARE(plan[1].pattern[1], 500);
@@ -132,8 +115,8 @@ void CommandsTest::refusedJob() {
     }
     click(form(), "Berechnen");
 
-    QCOMPARE(boxes_->boxes().size(), std::size_t{1});
-    const BoxRecorder::Box& box = boxes_->boxes().front();
+    QCOMPARE(boxes().size(), std::size_t{1});
+    const BoxRecorder::Box& box = boxes().front();
     QCOMPARE(box.kind, BoxKind::Message);
     QCOMPARE(box.text, message);
     QCOMPARE(box.memoAtBox, QString());  // emptied before the message
@@ -178,9 +161,9 @@ void CommandsTest::conversionError() {
         click(form(), "Berechnen");
     }
 
-    QCOMPARE(boxes_->boxes().size(), std::size_t{1});
-    QCOMPARE(boxes_->boxes().front().kind, BoxKind::Error);
-    QCOMPARE(boxes_->boxes().front().text, "'" + text + "' is not a valid whole number.");
+    QCOMPARE(boxes().size(), std::size_t{1});
+    QCOMPARE(boxes().front().kind, BoxKind::Error);
+    QCOMPARE(boxes().front().text, "'" + text + "' is not a valid whole number.");
     QCOMPARE(memoLines(form()), memoBefore);
     QCOMPARE(modeOf(form()), modeBefore);
     QCOMPARE(entryTexts(form()), textsBefore);
@@ -199,7 +182,7 @@ void CommandsTest::conversionError() {
 }
 
 void CommandsTest::errorBoxIsTitledWithTheProgramsName() {
-    boxes_.reset();  // the real box this time, answered by a timer
+    showRealBoxes();  // answered by a timer
     field(form(), "TM1")->setText("12.5");
     QString title;
     QString text;
@@ -281,7 +264,7 @@ void CommandsTest::enterStartsNoCommand() {
     }
     QVERIFY(memoLines(form()).isEmpty());
     QCOMPARE(modeOf(form()), QString("input"));
-    QVERIFY(boxes_->boxes().empty());
+    QVERIFY(boxes().empty());
 }
 
 void CommandsTest::closing_data() {
@@ -304,7 +287,7 @@ void CommandsTest::closing() {
         QVERIFY(form().close());
     }
     QVERIFY(!form().isVisible());
-    QVERIFY(boxes_->boxes().empty());  // nothing asked
+    QVERIFY(boxes().empty());  // nothing asked
 }
 
 SPALTWERK_APP_TEST_MAIN(CommandsTest)

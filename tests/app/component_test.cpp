@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 
 #include "app_test_support.h"
 
@@ -22,34 +21,12 @@ namespace {
 const QString kDesignTitle =
     "spaltwerk" + QString(60, ' ') + "Zerlege jede Latte" + QString(46, ' ') + "Version 1.56 ";
 
-// The text a component shows: caption, title or field text.
-QString shownText(const QWidget* widget) {
-    if (auto* group = qobject_cast<const QGroupBox*>(widget)) {
-        return group->title();
-    }
-    if (auto* label = qobject_cast<const QLabel*>(widget)) {
-        return label->text();
-    }
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        return button->text();
-    }
-    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
-        return edit->text();
-    }
-    return qobject_cast<const QPlainTextEdit*>(widget)->toPlainText();
-}
-
 }  // namespace
 
-class ComponentTest : public QObject {
+class ComponentTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void init() {
-        program_ = std::make_unique<Program>();
-        QVERIFY(showActive(program_->Form1));
-    }
-    void cleanup() { program_.reset(); }
 
     void componentAtStart_data();
     void componentAtStart();
@@ -62,9 +39,6 @@ class ComponentTest : public QObject {
     void tabOrder_data();
     void tabOrder();
     void focusSelectsTextExceptByMouse();
-
-  private:
-    std::unique_ptr<Program> program_;
 };
 
 void ComponentTest::componentAtStart_data() {
@@ -119,13 +93,13 @@ void ComponentTest::componentAtStart() {
     QFETCH(bool, bold);
     QFETCH(bool, visible);
 
-    const TForm1& form = program_->Form1;
-    QWidget* widget = child(form, QTest::currentDataTag());
+    const TForm1& window = form();
+    QWidget* widget = child(window, QTest::currentDataTag());
     QVERIFY(widget != nullptr);
     QVERIFY(widget->inherits(kind.toLatin1()));
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     if (parent.isEmpty()) {
-        QCOMPARE(widget->parentWidget(), form.centralWidget());
+        QCOMPARE(widget->parentWidget(), window.centralWidget());
     }
     if (geometry.size().isEmpty()) {
         QCOMPARE(widget->pos(), geometry.topLeft());
@@ -133,7 +107,7 @@ void ComponentTest::componentAtStart() {
     } else {
         QCOMPARE(widget->geometry(), geometry);
     }
-    QCOMPARE(shownText(widget), caption);
+    QCOMPARE(captionOf(widget), caption);
     QCOMPARE(widget->font().family(), QString("MS Sans Serif"));
     QCOMPARE(widget->font().pointSize(), pointSize);
     QCOMPARE(widget->font().bold(), bold);
@@ -173,9 +147,9 @@ void ComponentTest::menuItemAtStart() {
     QFETCH(QString, caption);
     QFETCH(bool, enabled);
 
-    auto* item = child<QAction>(program_->Form1, QTest::currentDataTag());
+    auto* item = child<QAction>(form(), QTest::currentDataTag());
     QVERIFY(item != nullptr);
-    QVERIFY(child<QMenu>(program_->Form1, menu)->actions().contains(item));
+    QVERIFY(child<QMenu>(form(), menu)->actions().contains(item));
     QCOMPARE(item->isSeparator(), caption.isEmpty());
     QCOMPARE(item->text(), caption);
     QCOMPARE(item->isEnabled(), enabled);
@@ -183,7 +157,7 @@ void ComponentTest::menuItemAtStart() {
 }
 
 void ComponentTest::menusInOrder() {
-    QMenuBar* bar = program_->Form1.menuBar();
+    QMenuBar* bar = form().menuBar();
     QCOMPARE(bar->objectName(), QString("MainMenu1"));
     QStringList menus;
     QStringList captions;
@@ -201,47 +175,48 @@ void ComponentTest::menusInOrder() {
         }
         return items;
     };
-    const TForm1& form = program_->Form1;
-    QCOMPARE(names(child<QMenu>(form, "Datei1")), QStringList({"Drucken1", "N6", "Beenden1"}));
-    QCOMPARE(names(child<QMenu>(form, "Bearbeiten1")),
+    const TForm1& window = form();
+    QCOMPARE(names(child<QMenu>(window, "Datei1")), QStringList({"Drucken1", "N6", "Beenden1"}));
+    QCOMPARE(names(child<QMenu>(window, "Bearbeiten1")),
              QStringList({"Aendern1", "Berechnen1", "Zuruecksetzen1"}));
-    QCOMPARE(names(child<QMenu>(form, "Sprache1")), QStringList({"Deutsch1", "Englisch1"}));
-    QCOMPARE(names(child<QMenu>(form, "Info1")), QStringList({"Hilfe1", "N4"}));
+    QCOMPARE(names(child<QMenu>(window, "Sprache1")), QStringList({"Deutsch1", "Englisch1"}));
+    QCOMPARE(names(child<QMenu>(window, "Info1")), QStringList({"Hilfe1", "N4"}));
     // The help menu's closing separator line is drawn, not collapsed away.
-    QVERIFY(!child<QMenu>(form, "Info1")->separatorsCollapsible());
+    QVERIFY(!child<QMenu>(window, "Info1")->separatorsCollapsible());
 }
 
 void ComponentTest::windowFrame() {
-    TForm1& form = program_->Form1;
-    QCOMPARE(form.objectName(), QString("Form1"));
-    QCOMPARE(form.windowTitle(), kDesignTitle);
+    TForm1& window = form();
+    QCOMPARE(window.objectName(), QString("Form1"));
+    QCOMPARE(window.windowTitle(), kDesignTitle);
     QCOMPARE(QApplication::applicationName(), QString("spaltwerk"));
-    QCOMPARE(form.font().family(), QString("MS Sans Serif"));
-    QCOMPARE(form.font().pointSize(), 8);
+    QCOMPARE(window.font().family(), QString("MS Sans Serif"));
+    QCOMPARE(window.font().pointSize(), 8);
 
     // The client area below the menu bar is 782 x 581, and the window is no larger.
-    QCOMPARE(form.centralWidget()->size(), QSize(782, 581));
-    QCOMPARE(form.centralWidget()->mapTo(&form, QPoint(0, 0)), QPoint(0, form.menuBar()->height()));
-    QCOMPARE(form.size(), QSize(782, 581 + form.menuBar()->height()));
+    QCOMPARE(window.centralWidget()->size(), QSize(782, 581));
+    QCOMPARE(window.centralWidget()->mapTo(&window, QPoint(0, 0)),
+             QPoint(0, window.menuBar()->height()));
+    QCOMPARE(window.size(), QSize(782, 581 + window.menuBar()->height()));
 
     // Fixed size, minimisable, not maximisable.
-    QCOMPARE(form.minimumSize(), form.size());
-    QCOMPARE(form.maximumSize(), form.size());
-    const Qt::WindowFlags flags = form.windowFlags();
+    QCOMPARE(window.minimumSize(), window.size());
+    QCOMPARE(window.maximumSize(), window.size());
+    const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
 
     // Centred on the screen, up to the frame that the window manager adds around it.
-    const QRect screen = form.screen()->availableGeometry();
-    const QRect placed(form.frameGeometry().topLeft(), form.size());
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect placed(window.frameGeometry().topLeft(), window.size());
     QVERIFY((placed.center() - screen.center()).manhattanLength() <= 1);
 }
 
 void ComponentTest::buttons() {
-    const TForm1& form = program_->Form1;
+    const TForm1& window = form();
     for (const char* name : {"Change", "Berechnen", "Neustart", "Ende"}) {
-        auto* button = child<QPushButton>(form, name);
+        auto* button = child<QPushButton>(window, name);
         QVERIFY2(!button->isDefault() && !button->autoDefault(), name);
         const Qt::CursorShape expected =
             QLatin1String(name) == "Change" ? Qt::ArrowCursor : Qt::PointingHandCursor;
@@ -250,7 +225,7 @@ void ComponentTest::buttons() {
 }
 
 void ComponentTest::outputArea() {
-    auto* memo = child<QPlainTextEdit>(program_->Form1, "Memo1");
+    auto* memo = child<QPlainTextEdit>(form(), "Memo1");
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -287,12 +262,11 @@ void ComponentTest::tabOrder() {
     QFETCH(bool, resultMode);
     QFETCH(QStringList, order);
 
-    const TForm1& form = program_->Form1;
+    const TForm1& window = form();
     if (resultMode) {
-        BoxRecorder boxes(form);
-        trigger(form, "Berechnen1");
+        trigger(window, "Berechnen1");  // a refused job: the window is in result mode
     }
-    child(form, order.first())->setFocus(Qt::TabFocusReason);
+    child(window, order.first())->setFocus(Qt::TabFocusReason);
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -302,21 +276,21 @@ void ComponentTest::tabOrder() {
 }
 
 void ComponentTest::focusSelectsTextExceptByMouse() {
-    const TForm1& form = program_->Form1;
+    const TForm1& window = form();
     // At start: the focus in Groesse, its blank selected so that the first key replaces it.
-    QCOMPARE(QApplication::focusWidget(), field(form, "Groesse"));
-    QCOMPARE(field(form, "Groesse")->selectedText(), QString(" "));
-    QTest::keyClicks(field(form, "Groesse"), "1000");
-    QCOMPARE(field(form, "Groesse")->text(), QString("1000"));
+    QCOMPARE(QApplication::focusWidget(), field(window, "Groesse"));
+    QCOMPARE(field(window, "Groesse")->selectedText(), QString(" "));
+    QTest::keyClicks(field(window, "Groesse"), "1000");
+    QCOMPARE(field(window, "Groesse")->text(), QString("1000"));
 
-    field(form, "Verlustname")->setText("12");
-    QTest::keyClick(field(form, "Groesse"), Qt::Key_Tab);
-    QCOMPARE(field(form, "Verlustname")->selectedText(), QString("12"));
-    QTest::keyClick(field(form, "Verlustname"), Qt::Key_Backtab);
-    QCOMPARE(field(form, "Groesse")->selectedText(), QString("1000"));
+    field(window, "Verlustname")->setText("12");
+    QTest::keyClick(field(window, "Groesse"), Qt::Key_Tab);
+    QCOMPARE(field(window, "Verlustname")->selectedText(), QString("12"));
+    QTest::keyClick(field(window, "Verlustname"), Qt::Key_Backtab);
+    QCOMPARE(field(window, "Groesse")->selectedText(), QString("1000"));
 
     // A click places the caret and selects nothing.
-    QLineEdit* size = field(form, "TM1");
+    QLineEdit* size = field(window, "TM1");
     size->setText("250");
     QTest::mouseClick(size, Qt::LeftButton, {}, QPoint(size->width() - 4, size->height() / 2));
     QCOMPARE(QApplication::focusWidget(), size);

@@ -10,15 +10,10 @@
 using namespace spaltwerk::app;
 using namespace spaltwerk::app::test;
 
-class HelpDialogTest : public QObject {
+class HelpDialogTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void init() {
-        program_ = std::make_unique<Program>();
-        QVERIFY(showActive(program_->Form1));
-    }
-    void cleanup() { program_.reset(); }
 
     void createdHidden();
     void frame();
@@ -28,33 +23,27 @@ class HelpDialogTest : public QObject {
     void germanInEnglishToo();
     void okHidesAndTheDialogReturnsWhereItWas();
     void mainWindowWorksWhileItIsOpen();
-
-  private:
-    TForm1& form() { return program_->Form1; }
-    THilfeBox* box() { return program_->HilfeBox; }
-
-    std::unique_ptr<Program> program_;
 };
 
 void HelpDialogTest::createdHidden() {
-    QCOMPARE(box()->objectName(), QString("HilfeBox"));
-    QVERIFY(!box()->isVisible());
+    QCOMPARE(hilfeBox()->objectName(), QString("HilfeBox"));
+    QVERIFY(!hilfeBox()->isVisible());
 }
 
 void HelpDialogTest::frame() {
-    QCOMPARE(box()->windowTitle(), QString("Info - Hilfe"));
-    QCOMPARE(box()->size(), QSize(714, 459));
-    QCOMPARE(box()->minimumSize(), box()->maximumSize());
-    const Qt::WindowFlags flags = box()->windowFlags();
+    QCOMPARE(hilfeBox()->windowTitle(), QString("Info - Hilfe"));
+    QCOMPARE(hilfeBox()->size(), QSize(714, 459));
+    QCOMPARE(hilfeBox()->minimumSize(), hilfeBox()->maximumSize());
+    const Qt::WindowFlags flags = hilfeBox()->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(box()->font().family(), QString("MS Sans Serif"));
-    QCOMPARE(box()->font().pointSize(), 8);
+    QCOMPARE(hilfeBox()->font().family(), QString("MS Sans Serif"));
+    QCOMPARE(hilfeBox()->font().pointSize(), 8);
 
-    auto* panel = child<QFrame>(*box(), "Panel1");
+    auto* panel = child<QFrame>(*hilfeBox(), "Panel1");
     QCOMPARE(panel->geometry(), QRect(8, 8, 697, 409));
     QCOMPARE(panel->frameShadow(), QFrame::Sunken);
-    auto* ok = child<QPushButton>(*box(), "OKButton");
+    auto* ok = child<QPushButton>(*hilfeBox(), "OKButton");
     QCOMPARE(ok->geometry(), QRect(319, 428, 75, 25));
     QCOMPARE(ok->text(), QString("OK"));
     QVERIFY(ok->isDefault());
@@ -108,12 +97,12 @@ void HelpDialogTest::line() {
     QFETCH(QPoint, place);
     QFETCH(QString, text);
 
-    auto* label = child<QLabel>(*box(), QTest::currentDataTag());
+    auto* label = child<QLabel>(*hilfeBox(), QTest::currentDataTag());
     QVERIFY(label != nullptr);
     QCOMPARE(label->parentWidget()->objectName(), QString("Panel1"));
     QCOMPARE(label->pos(), place);
     QCOMPARE(label->text(), text);
-    QCOMPARE(label->font(), box()->font());
+    QCOMPARE(label->font(), hilfeBox()->font());
     // Readable whole: inside the panel, and tall enough for all its lines.
     QVERIFY(label->geometry().right() < label->parentWidget()->width());
     QVERIFY(label->height() >= label->heightForWidth(label->width()));
@@ -122,7 +111,7 @@ void HelpDialogTest::line() {
 
 void HelpDialogTest::oneNonModalDialog() {
     trigger(form(), "Hilfe1");
-    QVERIFY(QTest::qWaitForWindowExposed(box()));
+    QVERIFY(QTest::qWaitForWindowExposed(hilfeBox()));
     trigger(form(), "Hilfe1");
 
     int shown = 0;
@@ -130,37 +119,38 @@ void HelpDialogTest::oneNonModalDialog() {
         shown += window->isVisible() && window->inherits("spaltwerk::app::THilfeBox");
     }
     QCOMPARE(shown, 1);
-    QVERIFY(!box()->isModal());
+    QVERIFY(!hilfeBox()->isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(QApplication::activeWindow(), box());  // brought to the front
+    QCOMPARE(QApplication::activeWindow(), hilfeBox());  // brought to the front
 }
 
 void HelpDialogTest::germanInEnglishToo() {
     trigger(form(), "Englisch1");
     trigger(form(), "Hilfe1");
-    QCOMPARE(box()->windowTitle(), QString("Info - Hilfe"));
-    QCOMPARE(child<QLabel>(*box(), "Hilfe7")->text(), QString("-   Rüstoptimierung"));
-    QCOMPARE(child<QPushButton>(*box(), "OKButton")->text(), QString("OK"));
+    QCOMPARE(hilfeBox()->windowTitle(), QString("Info - Hilfe"));
+    QCOMPARE(child<QLabel>(*hilfeBox(), "Hilfe7")->text(), QString("-   Rüstoptimierung"));
+    QCOMPARE(child<QPushButton>(*hilfeBox(), "OKButton")->text(), QString("OK"));
 }
 
 void HelpDialogTest::okHidesAndTheDialogReturnsWhereItWas() {
     trigger(form(), "Hilfe1");
-    QVERIFY(QTest::qWaitForWindowExposed(box()));
+    QVERIFY(QTest::qWaitForWindowExposed(hilfeBox()));
     // Centred on the screen the first time, up to the frame around it.
-    const QRect placed(box()->frameGeometry().topLeft(), box()->size());
-    QVERIFY((placed.center() - box()->screen()->availableGeometry().center()).manhattanLength() <=
-            1);
+    const QRect placed(hilfeBox()->frameGeometry().topLeft(), hilfeBox()->size());
+    QVERIFY(
+        (placed.center() - hilfeBox()->screen()->availableGeometry().center()).manhattanLength() <=
+        1);
 
-    box()->move(box()->pos() + QPoint(-7, 5));
-    const QPoint movedTo = box()->pos();
-    QTest::mouseClick(child(*box(), "OKButton"), Qt::LeftButton);
-    QVERIFY(!box()->isVisible());
+    hilfeBox()->move(hilfeBox()->pos() + QPoint(-7, 5));
+    const QPoint movedTo = hilfeBox()->pos();
+    QTest::mouseClick(child(*hilfeBox(), "OKButton"), Qt::LeftButton);
+    QVERIFY(!hilfeBox()->isVisible());
 
     trigger(form(), "Hilfe1");
-    QVERIFY(box()->isVisible());
-    QCOMPARE(box()->pos(), movedTo);
-    QVERIFY(box()->close());  // the close box hides it like OK
-    QVERIFY(!box()->isVisible());
+    QVERIFY(hilfeBox()->isVisible());
+    QCOMPARE(hilfeBox()->pos(), movedTo);
+    QVERIFY(hilfeBox()->close());  // the close box hides it like OK
+    QVERIFY(!hilfeBox()->isVisible());
 }
 
 void HelpDialogTest::mainWindowWorksWhileItIsOpen() {
@@ -169,7 +159,7 @@ void HelpDialogTest::mainWindowWorksWhileItIsOpen() {
     click(form(), "Berechnen");
     QCOMPARE(memoLines(form()).size(), 2);
     QCOMPARE(modeOf(form()), QString("result"));
-    QVERIFY(box()->isVisible());
+    QVERIFY(hilfeBox()->isVisible());
 }
 
 SPALTWERK_APP_TEST_MAIN(HelpDialogTest)

@@ -60,15 +60,10 @@ Strokes operator+(Strokes strokes, const Stroke& stroke) {
 
 Q_DECLARE_METATYPE(Strokes)
 
-class KeyFilterTest : public QObject {
+class KeyFilterTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void init() {
-        program_ = std::make_unique<Program>();
-        QVERIFY(showActive(program_->Form1));
-    }
-    void cleanup() { program_.reset(); }
 
     void typing_data();
     void typing();
@@ -81,7 +76,7 @@ class KeyFilterTest : public QObject {
 
   private:
     QLineEdit* focused(const QString& name, const QString& text, bool selectAll) {
-        QLineEdit* edit = field(program_->Form1, name);
+        QLineEdit* edit = field(form(), name);
         edit->setText(text);
         edit->setFocus();
         if (selectAll) {
@@ -89,8 +84,6 @@ class KeyFilterTest : public QObject {
         }
         return edit;
     }
-
-    std::unique_ptr<Program> program_;
 };
 
 void KeyFilterTest::typing_data() {
