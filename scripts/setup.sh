@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that spaltwerk needs to build, run and test, where they are
 # missing. Idempotent and non-interactive; run as root (or with sudo available).
+#   scripts/setup.sh                 build and headless tests
+#   scripts/setup.sh virtual-display also a virtual X display, for running without a screen
+#   scripts/setup.sh screenshots     also a window manager and the tools to take screenshots
 set -euo pipefail
 
 packages=(
-    # build and headless tests
-    cmake g++ make pkg-config qt6-base-dev fonts-dejavu-core libgtest-dev libbenchmark-dev
+    # build and headless tests; DejaVu Sans Condensed stands in for the window's font
+    cmake g++ make pkg-config qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
+    libgtest-dev libbenchmark-dev
     # printing through a real print server to PDF files, and reading them back
     cups printer-driver-cups-pdf poppler-utils
 )
+for group in "$@"; do
+    case $group in
+        virtual-display) packages+=(xvfb xauth) ;;
+        screenshots) packages+=(xvfb xauth icewm xdotool x11-utils imagemagick) ;;
+        *) echo "setup: unknown group $group" >&2; exit 64 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
