@@ -4,6 +4,7 @@
 #   scripts/setup.sh                 build and headless tests
 #   scripts/setup.sh virtual-display also a virtual X display, for running without a screen
 #   scripts/setup.sh screenshots     also a window manager and the tools to take screenshots
+#   scripts/setup.sh fuzzing         also clang with its libFuzzer and sanitizer runtimes
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,7 @@ for group in "$@"; do
     case $group in
         virtual-display) packages+=(xvfb xauth) ;;
         screenshots) packages+=(xvfb xauth icewm xdotool x11-utils imagemagick) ;;
+        fuzzing) packages+=(clang libclang-rt-14-dev) ;;
         *) echo "setup: unknown group $group" >&2; exit 64 ;;
     esac
 done
