@@ -2,6 +2,7 @@
 
 #include "open_row.h"
 #include "pattern_enumeration.h"
+#include "plan_rests.h"
 #include "search.h"
 #include "subtree_memo.h"
 
@@ -17,12 +18,12 @@ struct Frame {
     OpenRow row;
     CandidateList candidates;
     int candTried;
-    int chain;                 // wholes that carry the candidate in use: 1 + its repeats
-    std::int64_t prefixWaste;  // rest of all wholes before this one
+    int chain;                // wholes that carry the candidate in use: 1 + its repeats
+    std::int64_t restBefore;  // rest of all wholes before this one
     std::int32_t stepsAtTurn;
+    // The best completion below this whole's turn so far: candidate, chain and subtree after.
     bool hasBest;
-    std::int64_t bestWaste;
-    std::int64_t bestWasteBeforeLast;
+    PlanRests best;
     int bestCand;
     int bestChain;
     std::int32_t bestChild;
@@ -34,27 +35,30 @@ struct PathWholes {
     int chain;
 };
 
+// Depth first over the kept candidates of every enumerated whole, as the backtracking visits
+// them. The search below a whole's turn depends only on the open parts, so a finished subtree
+// is kept in the memo with its forward steps and its best completion; when the same open parts
+// come back, that summary stands for the walk, as long as its steps stay within the limit.
+// The steps, the plans compared and their order are those of a walk of every step.
 class DistributionRun {
   public:
     DistributionRun(const Job& job, SearchResult& result)
         : result_(result),
           jobTypes_(countJobTypes(job)),
+          wholeSize_(job.wholeSize),
+          lossPerCut_(job.lossPerCut),
           memo_(jobTypes_),
           frames_(new Frame[kMaxWholes + 2]),
           bestPath_(new PathWholes[kMaxWholes + 1]) {
-        wholeSize_ = job.wholeSize;
-        lossPerCut_ = job.lossPerCut;
         Frame& root = frames_[0];
         root.demand.fill(0);
+        root.openParts = 0;
         for (int u = 0; u < jobTypes_; ++u) {
             typeSize_[u] = job.sizes[u + 1];
             root.demand[u] = static_cast<std::uint16_t>(job.counts[u + 1]);
+            root.openParts += job.counts[u + 1];
         }
-        root.openParts = 0;
-        for (int u = 0; u < jobTypes_; ++u) {
-            root.openParts += root.demand[u];
-        }
-        root.prefixWaste = 0;
+        root.restBefore = 0;
     }
 
     void run() {
@@ -62,8 +66,8 @@ class DistributionRun {
         writeBestPlan();
         result_.stepLimitReached = steps_ > kStepLimit;
         result_.steps = result_.stepLimitReached ? kStepLimit : steps_;
-        result_.waste = bestWaste_;
-        result_.wasteBeforeLast = bestWasteBeforeLast_;
+        result_.waste = best_.waste;
+        result_.wasteBeforeLast = best_.wasteBeforeLast;
     }
 
   private:
@@ -75,9 +79,9 @@ class DistributionRun {
         return types;
     }
 
-    // The turn of an enumerated whole: tries its candidates in order, each followed by its
-    // repeats and the search below the remaining demand. False when the step limit ended
-    // the run; otherwise the finished subtree is in the memo at lastFinished_.
+    // The turn of an enumerated whole: its candidates in order, each with its repeats and the
+    // search below the parts still open after them. False when the step limit ended the run;
+    // otherwise the finished subtree is in the memo at lastFinished_.
     bool explore(int depth) {
         Frame& f = frames_[depth];
         buildOpenRow(f);
@@ -88,57 +92,58 @@ class DistributionRun {
         for (int k = 1; k <= f.candidates.candLast; ++k) {
             f.candTried = k;
             const PatternRuns pattern = jobTypesOf(f, k);
-            next.demand = f.demand;
-            f.chain = 0;
-            bool repeat = true;
-            while (repeat) {
-                if (++steps_ > kStepLimit) {
-                    return false;
-                }
-                ++f.chain;
-                // The next whole repeats this one while every count holds the pattern twice.
-                for (int r = 0; r < pattern.runs; ++r) {
-                    std::uint16_t& open = next.demand[pattern.type[r]];
-                    repeat = repeat && open >= 2 * pattern.pieces[r];
-                    open = static_cast<std::uint16_t>(open - pattern.pieces[r]);
-                }
+            if (!cutWithRepeats(f, pattern, next)) {
+                return false;
             }
-
             const std::int64_t rest = wholeSize_ - lengthOf(pattern);
-            const std::int64_t chainWaste = f.chain * rest;
+            const PlanRests chain{f.chain * rest, (f.chain - 1) * rest};
             std::int32_t child = kNoSubtree;
-            std::int64_t waste = chainWaste;
-            std::int64_t wasteBeforeLast = chainWaste - rest;
-            next.openParts = f.openParts - f.chain * f.candidates.candPieces[k];
+            PlanRests completion = chain;
             if (next.openParts == 0) {
-                considerPlan(depth, waste, wasteBeforeLast, kNoSubtree);
+                considerPlan(depth, chain, kNoSubtree);
             } else {
                 child = memo_.find(next.demand);
                 if (child != kNoSubtree && memo_[child].steps <= kStepLimit - steps_) {
                     steps_ += memo_[child].steps;
-                    considerPlan(depth, chainWaste + memo_[child].waste,
-                                 chainWaste + memo_[child].wasteBeforeLast, child);
+                    considerPlan(depth, memo_[child].rests.after(chain.waste), child);
                 } else {
-                    next.prefixWaste = f.prefixWaste + chainWaste;
+                    next.restBefore = f.restBefore + chain.waste;
                     if (!explore(depth + 1)) {
                         return false;
                     }
                     child = lastFinished_;
                 }
-                waste = chainWaste + memo_[child].waste;
-                wasteBeforeLast = chainWaste + memo_[child].wasteBeforeLast;
+                completion = memo_[child].rests.after(chain.waste);
             }
-            if (!f.hasBest || waste < f.bestWaste ||
-                (waste == f.bestWaste && wasteBeforeLast < f.bestWasteBeforeLast)) {
+            if (!f.hasBest || completion.isBetterThan(f.best)) {
                 f.hasBest = true;
-                f.bestWaste = waste;
-                f.bestWasteBeforeLast = wasteBeforeLast;
+                f.best = completion;
                 f.bestCand = k;
                 f.bestChain = f.chain;
                 f.bestChild = child;
             }
         }
         lastFinished_ = memo_.insert(summaryOf(f));
+        return true;
+    }
+
+    // Forward steps: the pattern on the frame's whole, and on each following whole while the
+    // counts before it hold the pattern twice. Leaves the open parts after them in `next`.
+    bool cutWithRepeats(Frame& f, const PatternRuns& pattern, Frame& next) {
+        next.demand = f.demand;
+        f.chain = 0;
+        for (bool repeat = true; repeat;) {
+            if (++steps_ > kStepLimit) {
+                return false;
+            }
+            ++f.chain;
+            for (int r = 0; r < pattern.runs; ++r) {
+                std::uint16_t& open = next.demand[pattern.type[r]];
+                repeat = repeat && open >= 2 * pattern.pieces[r];
+                open = static_cast<std::uint16_t>(open - pattern.pieces[r]);
+            }
+        }
+        next.openParts = f.openParts - f.chain * f.candidates.candPieces[f.candTried];
         return true;
     }
 
@@ -176,28 +181,21 @@ class DistributionRun {
         SubtreeSummary s;
         s.demand = f.demand;
         s.steps = steps_ - f.stepsAtTurn;
-        s.waste = f.bestWaste;
-        s.wasteBeforeLast = f.bestWasteBeforeLast;
+        s.rests = f.best;
         s.pattern = jobTypesOf(f, f.bestCand);
         s.chain = static_cast<std::uint16_t>(f.bestChain);
         s.child = f.bestChild;
         return s;
     }
 
-    // A complete plan: the path down to frame `depth`, then the best completion of `tail`, with
-    // rests relative to the wholes before that frame. Fewest wholes win, then the larger rest
-    // in the last whole; a plan exactly as good as the best one does not replace it.
-    void considerPlan(int depth, std::int64_t waste, std::int64_t wasteBeforeLast,
-                      std::int32_t tail) {
-        const std::int64_t total = frames_[depth].prefixWaste + waste;
-        const std::int64_t beforeLast = frames_[depth].prefixWaste + wasteBeforeLast;
-        if (hasBest_ &&
-            (total > bestWaste_ || (total == bestWaste_ && beforeLast >= bestWasteBeforeLast_))) {
+    // A complete plan: the path down to frame `depth`, then the best completion of `tail`;
+    // `rests` counts from the frame's whole on.
+    void considerPlan(int depth, const PlanRests& rests, std::int32_t tail) {
+        const PlanRests plan = rests.after(frames_[depth].restBefore);
+        if (bestDepth_ >= 0 && !plan.isBetterThan(best_)) {
             return;
         }
-        hasBest_ = true;
-        bestWaste_ = total;
-        bestWasteBeforeLast_ = beforeLast;
+        best_ = plan;
         for (int i = 0; i <= depth; ++i) {
             bestPath_[i].pattern = jobTypesOf(frames_[i], frames_[i].candTried);
             bestPath_[i].chain = frames_[i].chain;
@@ -230,17 +228,17 @@ class DistributionRun {
 
     SearchResult& result_;
     const int jobTypes_;
-    std::int64_t wholeSize_ = 0;
-    std::int32_t lossPerCut_ = 0;
+    const std::int64_t wholeSize_;
+    const std::int32_t lossPerCut_;
     std::array<std::int32_t, kTypeSlots> typeSize_{};
     SubtreeMemo memo_;
     std::unique_ptr<Frame[]> frames_;
     std::int32_t steps_ = 0;
     std::int32_t lastFinished_ = kNoSubtree;
 
-    bool hasBest_ = false;
-    std::int64_t bestWaste_ = 0;
-    std::int64_t bestWasteBeforeLast_ = 0;
+    // The best plan so far: the wholes of bestPath_ down to bestDepth_ (-1: none yet), then the
+    // best completion of bestTail_.
+    PlanRests best_{0, 0};
     std::unique_ptr<PathWholes[]> bestPath_;
     int bestDepth_ = -1;
     std::int32_t bestTail_ = kNoSubtree;

@@ -6,6 +6,7 @@
 
 #include "job.h"
 #include "open_row.h"
+#include "plan_rests.h"
 #include "search.h"
 
 namespace spaltwerk::engine {
@@ -18,9 +19,8 @@ using TypeCounts = std::array<std::uint16_t, kTypeSlots>;
 // Plain data without initialisers, so that the pool of a run is not written before it is used.
 struct SubtreeSummary {
     TypeCounts demand;
-    std::int32_t steps;            // forward steps of the whole subtree
-    std::int64_t waste;            // total rest of its best completion
-    std::int64_t wasteBeforeLast;  // the same without its last whole
+    std::int32_t steps;  // forward steps of the whole subtree
+    PlanRests rests;     // of its best completion, from its first whole on
     // Its best completion: `chain` wholes of `pattern`, then the best completion of `child`.
     PatternRuns pattern;  // by job type
     std::uint16_t chain;
