@@ -12,6 +12,8 @@ packages=(
     libgtest-dev libbenchmark-dev
     # printing through a real print server to PDF files, and reading them back
     cups printer-driver-cups-pdf poppler-utils
+    # Qt's own German texts: the fields' context menus, the buttons of its boxes
+    qt6-translations-l10n
 )
 for group in "$@"; do
     case $group in
