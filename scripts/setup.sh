@@ -14,6 +14,8 @@ packages=(
     cups printer-driver-cups-pdf poppler-utils
     # Qt's own German texts: the fields' context menus, the buttons of its boxes
     qt6-translations-l10n
+    # the icon's sizes rendered from its drawing; the menu entry and metainfo validated
+    librsvg2-bin desktop-file-utils appstream
 )
 for group in "$@"; do
     case $group in
