@@ -16,6 +16,8 @@ packages=(
     qt6-translations-l10n
     # the icon's sizes rendered from its drawing; the menu entry and metainfo validated
     librsvg2-bin desktop-file-utils appstream
+    # the Debian package, its libraries found by dpkg-shlibdeps
+    dpkg-dev file
 )
 for group in "$@"; do
     case $group in
