@@ -18,6 +18,7 @@
 #include "message_box.h"
 #include "numeric_key_filter.h"
 #include "qt_text.h"
+#include "qt_translations.h"
 #include "run_command.h"
 
 namespace spaltwerk::app {
@@ -33,6 +34,7 @@ TForm1::TForm1(QWidget* parent)
     createComponents();
     createMenus();
     applyCaptions(CaptionSet::Design);
+    followInterfaceLanguage(planTable_->isEnglish());
     // The menu bar lies inside the window, above the client area; its height follows the
     // captions and the font.
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -201,11 +203,13 @@ void TForm1::PrintDialog1Close(QObject* /*sender*/) {
 void TForm1::Deutsch1Click(QObject* /*sender*/) {
     applyCaptions(CaptionSet::German);
     planTable_->setLanguageCode("D");
+    followInterfaceLanguage(planTable_->isEnglish());
 }
 
 void TForm1::Englisch1Click(QObject* /*sender*/) {
     applyCaptions(CaptionSet::English);
     planTable_->setLanguageCode("E");
+    followInterfaceLanguage(planTable_->isEnglish());
 }
 
 void TForm1::Hilfe1Click(QObject* /*sender*/) {

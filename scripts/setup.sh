@@ -13,6 +13,12 @@ packages=(
     libgtest-dev libbenchmark-dev
     # printing through a real print server to PDF files, and reading them back
     cups printer-driver-cups-pdf poppler-utils
+    # Qt's own German texts: the fields' context menus, the buttons of its boxes
+    qt6-translations-l10n
+    # the icon's sizes rendered from its drawing; the menu entry and metainfo validated
+    librsvg2-bin desktop-file-utils appstream
+    # the Debian package, its libraries found by dpkg-shlibdeps
+    dpkg-dev file
 )
 for group in "$@"; do
     case $group in

@@ -167,9 +167,11 @@ void KeyFilterTest::contextMenuPastes() {
     QApplication::clipboard()->setText("1x");
     QLineEdit* edit = focused("AM1", "", false);
     std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-    QAction* paste = nullptr;  // Qt names its items only by their (translated) text
+    // Qt names its items only by their text, translated into the interface language.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    QAction* paste = nullptr;
     for (QAction* item : menu->actions()) {
-        if (item->text().remove('&').startsWith("Paste")) {
+        if (item->text().startsWith(pasteText)) {
             paste = item;
         }
     }
