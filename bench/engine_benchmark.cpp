@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculate.h"
@@ -73,7 +74,13 @@ void registerJobs() {
 
 int main(int argc, char** argv) {
     registerJobs();
+    const bool filtered = std::any_of(argv + 1, argv + argc, [](const char* arg) {
+        return std::string_view(arg).starts_with("--benchmark_filter");
+    });
     benchmark::Initialize(&argc, argv);
+    if (!filtered) {
+        benchmark::SetBenchmarkFilter("Calculate");  // the literal search only when asked for
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
