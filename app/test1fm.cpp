@@ -17,6 +17,7 @@
 #include "form_layout.h"
 #include "message_box.h"
 #include "numeric_key_filter.h"
+#include "print_on_current_printer.h"
 #include "qt_text.h"
 #include "qt_translations.h"
 #include "run_command.h"
@@ -197,7 +198,9 @@ void TForm1::BerechnenClick(QObject* /*sender*/) {
 }
 
 void TForm1::PrintDialog1Close(QObject* /*sender*/) {
-    // The printed report is not built yet; the item does nothing until it is.
+    // No dialog: the current printer at once. A failure throws, and the error box says what
+    // failed.
+    print::printOnCurrentPrinter(*planTable_);
 }
 
 void TForm1::Deutsch1Click(QObject* /*sender*/) {

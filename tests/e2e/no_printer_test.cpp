@@ -1,18 +1,20 @@
-// The Print command without any printer: it reports the failure and prints nothing.
+// The Print command in the real window without any printer: the error box says what failed,
+// nothing crashes, and the window goes on.
 
+#include <QDir>
 #include <QPrinterInfo>
-#include <QtTest>
 
-#include "plan_table.h"
-#include "print_error.h"
-#include "print_on_current_printer.h"
+#include "app_test_support.h"
 
-class NoPrinterTest : public QObject {
+using namespace spaltwerk::app;
+using namespace spaltwerk::app::test;
+
+class NoPrinterTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
     void initTestCase();
-    void reportsThatThereIsNoPrinter();
+    void printReportsTheFailureAndTheWindowGoesOn();
 };
 
 void NoPrinterTest::initTestCase() {
@@ -22,19 +24,34 @@ void NoPrinterTest::initTestCase() {
              "CUPS was asked before CUPS_SERVER was set: printers are still visible");
 }
 
-void NoPrinterTest::reportsThatThereIsNoPrinter() {
-    spaltwerk::engine::PlanTable table;
-    table[spaltwerk::engine::kWholeSizeRecord].jobValue = 1000;
-    table[1].pattern[1] = 500;
+void NoPrinterTest::printReportsTheFailureAndTheWindowGoesOn() {
+    // In input mode the item is disabled: choosing it does nothing, not even fail.
+    QVERIFY(choose(form(), "Drucken1"));
+    QVERIFY(boxes().empty());
 
-    QVERIFY_THROWS_EXCEPTION(spaltwerk::print::PrintError,
-                             spaltwerk::print::printOnCurrentPrinter(table));
-    try {
-        spaltwerk::print::printOnCurrentPrinter(table);
-    } catch (const spaltwerk::print::PrintError& error) {
-        QCOMPARE(QString(error.what()), "Printing failed: no printer is installed.");
+    fillOneWholeJob(form());
+    click(form(), "Berechnen");
+    const QStringList report = memoLines(form());
+
+    // Twice: the command keeps nothing, so a second try fails the same way.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        QVERIFY(choose(form(), "Drucken1"));
+        QCOMPARE(boxes().size(), std::size_t(attempt));
+        QCOMPARE(boxes().back().kind, BoxKind::Error);
+        QCOMPARE(boxes().back().text, QString("Printing failed: no printer is installed."));
     }
+    QCOMPARE(modeOf(form()), QString("result"));
+    QCOMPARE(memoLines(form()), report);
+    QCOMPARE(form().planTable()[1].pattern[1], 500);
+
+    // The window goes on: a changed job calculates.
+    click(form(), "Change");
+    type(form(), {{"TM3", "150"}});
+    click(form(), "Berechnen");
+    QCOMPARE(memoLines(form()).first(), " ( 01 ) * 950 * = 500,300,150," + QString(53, ' '));
+    QCOMPARE(modeOf(form()), QString("result"));
+    QCOMPARE(boxes().size(), std::size_t(2));
 }
 
-QTEST_MAIN(NoPrinterTest)
+SPALTWERK_APP_TEST_MAIN(NoPrinterTest)
 #include "no_printer_test.moc"

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -33,6 +34,14 @@ void fill(const TForm1& form, const std::vector<std::pair<QString, QString>>& te
     }
 }
 
+void type(const TForm1& form, const std::vector<std::pair<QString, QString>>& texts) {
+    for (const auto& [name, text] : texts) {
+        QLineEdit* entry = field(form, name);
+        entry->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(entry, text);
+    }
+}
+
 void fillOneWholeJob(const TForm1& form) {
     fill(form, {{"Groesse", "1000"},
                 {"Verlustname", "0"},
@@ -50,6 +59,23 @@ void click(const TForm1& form, const QString& buttonName) {
 
 void trigger(const TForm1& form, const QString& menuItemName) {
     child<QAction>(form, menuItemName)->trigger();
+}
+
+bool choose(const TForm1& form, const QString& menuItemName) {
+    auto* item = child<QAction>(form, menuItemName);
+    auto* menu = qobject_cast<QMenu*>(item->parent());
+    QMenuBar* bar = form.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) {
+        return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    // A click on a disabled item leaves the menu open, as it would for a user, who then
+    // presses Escape.
+    if (menu->isVisible()) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+    }
+    return true;
 }
 
 QStringList memoLines(const TForm1& form) {

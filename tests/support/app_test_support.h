@@ -55,11 +55,18 @@ QLineEdit* field(const TForm1& form, const QString& name);
 // Sets the texts of fields as a user would leave them; name-text pairs.
 void fill(const TForm1& form, const std::vector<std::pair<QString, QString>>& texts);
 
+// Types into fields as a user does: each field entered by Tab, which selects its text so that
+// the first key replaces it, then the text key by key through the key filter; name-text pairs.
+void type(const TForm1& form, const std::vector<std::pair<QString, QString>>& texts);
+
 // The job whose plan is one whole of 500, 300 and 200.
 void fillOneWholeJob(const TForm1& form);
 
 void click(const TForm1& form, const QString& buttonName);
 void trigger(const TForm1& form, const QString& menuItemName);
+// Chooses a menu item as a user does: opens its menu in the menu bar and clicks the item (a
+// disabled item does nothing, and the menu is closed again). False when the menu did not open.
+[[nodiscard]] bool choose(const TForm1& form, const QString& menuItemName);
 
 QStringList memoLines(const TForm1& form);
 
