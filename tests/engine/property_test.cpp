@@ -82,7 +82,7 @@ TEST(PlanPropertyTest, EveryAcceptedJobIsPlacedExactlyAndRepeatably) {
     PlanTable planTable;
     std::optional<JobFields> previousJob;
     int accepted = 0;
-    for (int attempt = 0; accepted < 2000; ++attempt) {
+    for (int attempt = 0; accepted < 3000; ++attempt) {
         const TypedJob job = randomTypedJob(random);
         const Calculation first = calculate(job.fields, planTable);
         if (first.rejection) {
