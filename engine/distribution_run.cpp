@@ -35,6 +35,12 @@ struct PathWholes {
     int chain;
 };
 
+// The working tables of the search, as this run keeps them: a frame per enumerated whole on the
+// path holds its demand row (demand, row), its candidate list (candidates: candLast,
+// candPieces, candType), the candidate in use (candTried) and how many wholes repeat it
+// (chain, for repeatFlag); restBefore is cumWaste of the whole before it; steps_ is stepCount;
+// best_ with bestPath_ and bestTail_ stand for bestWaste, bestWasteBeforeLast and bestPlan.
+//
 // Depth first over the kept candidates of every enumerated whole, as the backtracking visits
 // them. The search below a whole's turn depends only on the open parts, so a finished subtree
 // is kept in the memo with its forward steps and its best completion; when the same open parts
