@@ -114,6 +114,10 @@ RandomJob smallJob(Random& random) {
 RandomJob jobOfManyWholes(Random& random) {
     return randomJob(random, 4, 5, 120);
 }
+// Up to 18 types, as the window allows, with pieces large enough for the literal enumeration.
+RandomJob jobOfManyTypes(Random& random) {
+    return randomJob(random, 18, 6, 12);
+}
 // Up to eight types and 29 pieces to a whole: search trees of thousands of steps, some far
 // beyond the step limit.
 RandomJob deepJob(Random& random) {
@@ -132,6 +136,10 @@ TEST(DifferentialTest, PlansOfRandomSmallJobsMatchTheLiteralSearch) {
 
 TEST(DifferentialTest, PlansOfRandomJobsWithManyWholesMatchTheLiteralSearch) {
     compareAcceptedJobs(11, 300, jobOfManyWholes);
+}
+
+TEST(DifferentialTest, PlansOfRandomJobsOfManyTypesMatchTheLiteralSearch) {
+    compareAcceptedJobs(17, 1000, jobOfManyTypes);
 }
 
 TEST(DifferentialTest, PlansOfRandomDeepSearchesMatchTheLiteralSearch) {
