@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <memory>
+#include <optional>
 
+#include "candidate_cache.h"
 #include "open_row.h"
 #include "pattern_enumeration.h"
 #include "plan_rests.h"
@@ -16,7 +19,8 @@ struct Frame {
     TypeCounts demand;  // open parts before the whole
     int openParts;      // their number
     OpenRow row;
-    CandidateList candidates;
+    CandidateView candidates;  // in the candidate cache, or ownCandidates when it is full
+    CandidateList ownCandidates;
     int candTried;
     int chain;                // wholes that carry the candidate in use: 1 + its repeats
     std::int64_t restBefore;  // rest of all wholes before this one
@@ -54,6 +58,7 @@ class DistributionRun {
           wholeSize_(job.wholeSize),
           lossPerCut_(job.lossPerCut),
           memo_(jobTypes_),
+          candidateCache_(jobTypes_),
           frames_(new Frame[kMaxWholes + 2]),
           bestPath_(new PathWholes[kMaxWholes + 1]) {
         Frame& root = frames_[0];
@@ -65,6 +70,7 @@ class DistributionRun {
             root.openParts += job.counts[u + 1];
         }
         root.restBefore = 0;
+        capWholeCounts();
     }
 
     void run() {
@@ -90,12 +96,11 @@ class DistributionRun {
     // otherwise the finished subtree is in the memo at lastFinished_.
     bool explore(int depth) {
         Frame& f = frames_[depth];
-        buildOpenRow(f);
-        EnumeratePatterns(f.row, wholeSize_, lossPerCut_, f.candidates);
+        f.candidates = candidatesOf(f);
         f.stepsAtTurn = steps_;
         f.hasBest = false;
         Frame& next = frames_[depth + 1];
-        for (int k = 1; k <= f.candidates.candLast; ++k) {
+        for (int k = 1; k <= f.candidates.candLast(); ++k) {
             f.candTried = k;
             const PatternRuns pattern = jobTypesOf(f, k);
             if (!cutWithRepeats(f, pattern, next)) {
@@ -129,7 +134,8 @@ class DistributionRun {
                 f.bestChild = child;
             }
         }
-        lastFinished_ = memo_.insert(summaryOf(f));
+        lastFinished_ = memo_.add(f.demand);
+        memo_[lastFinished_] = summaryOf(f);
         return true;
     }
 
@@ -149,26 +155,56 @@ class DistributionRun {
                 open = static_cast<std::uint16_t>(open - pattern.pieces[r]);
             }
         }
-        next.openParts = f.openParts - f.chain * f.candidates.candPieces[f.candTried];
+        next.openParts = f.openParts - f.chain * f.candidates.candPieces(f.candTried);
         return true;
     }
 
-    void buildOpenRow(Frame& f) const {
+    // The most pieces of each size that one whole can hold, when every piece with its loss
+    // takes room; 29 otherwise. A demand row's enumeration sees no difference above these.
+    void capWholeCounts() {
+        const bool everyPieceTakesRoom =
+            jobTypes_ == 0 || std::int64_t{typeSize_[jobTypes_ - 1]} + lossPerCut_ > 0;
+        for (int u = 0; u < jobTypes_; ++u) {
+            const std::int64_t step = std::int64_t{typeSize_[u]} + lossPerCut_;
+            wholeCountCap_[u] = static_cast<std::uint16_t>(
+                everyPieceTakesRoom
+                    ? std::min<std::int64_t>(kMaxPiecesPerWhole, (wholeSize_ + lossPerCut_) / step)
+                    : kMaxPiecesPerWhole);
+        }
+    }
+
+    // The candidate list of the frame's whole: from the cache when a row with the same counts,
+    // as far as a whole can hold them, was enumerated before.
+    CandidateView candidatesOf(Frame& f) {
+        const TypeCounts capped = buildOpenRow(f);
+        if (const std::optional<CandidateView> cached = candidateCache_.find(capped)) {
+            return *cached;
+        }
+        EnumeratePatterns(f.row, wholeSize_, lossPerCut_, f.ownCandidates);
+        return candidateCache_.keep(capped, f.ownCandidates);
+    }
+
+    // The open types of the frame's demand row, largest first, with their counts capped at
+    // what a whole can hold; returns those counts by job type.
+    TypeCounts buildOpenRow(Frame& f) const {
+        TypeCounts capped{};
         int slot = 0;
         for (int u = 0; u < jobTypes_; ++u) {
             if (f.demand[u] > 0) {
+                capped[u] = std::min(f.demand[u], wholeCountCap_[u]);
                 ++slot;
                 f.row.size[slot] = typeSize_[u];
-                f.row.count[slot] = f.demand[u];
+                f.row.count[slot] = capped[u];
                 f.row.jobType[slot] = static_cast<std::uint8_t>(u);
             }
         }
         f.row.lastType = slot;
+        return capped;
     }
 
     // Candidate k of frame f with its part types named by job type.
     static PatternRuns jobTypesOf(const Frame& f, int k) {
-        PatternRuns pattern = f.candidates.candType[k];
+        PatternRuns pattern = f.candidates.candType(k);
         for (int r = 0; r < pattern.runs; ++r) {
             pattern.type[r] = f.row.jobType[pattern.type[r]];
         }
@@ -237,7 +273,9 @@ class DistributionRun {
     const std::int64_t wholeSize_;
     const std::int32_t lossPerCut_;
     std::array<std::int32_t, kTypeSlots> typeSize_{};
+    std::array<std::uint16_t, kTypeSlots> wholeCountCap_{};
     SubtreeMemo memo_;
+    CandidateCache candidateCache_;
     std::unique_ptr<Frame[]> frames_;
     std::int32_t steps_ = 0;
     std::int32_t lastFinished_ = kNoSubtree;
