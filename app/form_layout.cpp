@@ -1,7 +1,7 @@
 #include "form_layout.h"
 
+#include <spaltwerk/engine/job_fields.h>
 #include "captions.h"
-#include "job_fields.h"
 #include "qt_text.h"
 
 namespace spaltwerk::app {

@@ -10,14 +10,14 @@
 #include <QScreen>
 #include <QStringList>
 
+#include <spaltwerk/engine/calculate.h>
+#include <spaltwerk/print/print_on_current_printer.h>
 #include "Unit4.h"
-#include "calculate.h"
 #include "fonts.h"
 #include "form_builder.h"
 #include "form_layout.h"
 #include "message_box.h"
 #include "numeric_key_filter.h"
-#include "print_on_current_printer.h"
 #include "qt_text.h"
 #include "qt_translations.h"
 #include "run_command.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <memory>
 
+#include <spaltwerk/engine/job_fields.h>
+#include <spaltwerk/engine/plan_table.h>
 #include "captions.h"
-#include "job_fields.h"
-#include "plan_table.h"
 
 class QAction;
 class QLineEdit;

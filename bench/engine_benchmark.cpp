@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "calculate.h"
-#include "job.h"
-#include "job_file.h"
+#include <spaltwerk/engine/calculate.h>
+#include <spaltwerk/engine/job.h>
+#include <spaltwerk/engine/search.h>
+#include <spaltwerk/tools/job_file.h>
 #include "literal_run.h"
-#include "search.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "calculate.h"
-#include "job_file.h"
-#include "plan_table.h"
+#include <spaltwerk/engine/calculate.h>
+#include <spaltwerk/engine/plan_table.h>
+#include <spaltwerk/tools/job_file.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calculate.h"
+#include <spaltwerk/engine/calculate.h>
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include <random>
 #include <set>
 
+#include <spaltwerk/engine/job.h>
+#include <spaltwerk/engine/search.h>
 #include "engine_test_support.h"
-#include "job.h"
 #include "literal_enumeration.h"
 #include "literal_run.h"
-#include "search.h"
 
 namespace spaltwerk::engine {
 namespace {

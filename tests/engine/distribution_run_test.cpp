@@ -1,11 +1,11 @@
-#include "search.h"
+#include <spaltwerk/engine/search.h>
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 
-#include "calculate.h"
+#include <spaltwerk/engine/calculate.h>
 #include "engine_test_support.h"
 #include "literal_run.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "job.h"
+#include <spaltwerk/engine/job.h>
 #include "open_row.h"
 #include "pattern_enumeration.h"
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "job.h"
-#include "job_fields.h"
-#include "plan_table.h"
+#include <spaltwerk/engine/job.h>
+#include <spaltwerk/engine/job_fields.h>
+#include <spaltwerk/engine/plan_table.h>
 
 namespace spaltwerk::engine::testing {
 

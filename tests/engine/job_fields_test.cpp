@@ -1,4 +1,4 @@
-#include "job_fields.h"
+#include <spaltwerk/engine/job_fields.h>
 
 #include <gtest/gtest.h>
 

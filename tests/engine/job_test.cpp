@@ -1,4 +1,4 @@
-#include "job.h"
+#include <spaltwerk/engine/job.h>
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "calculate.h"
+#include <spaltwerk/engine/calculate.h>
 #include "engine_test_support.h"
 
 namespace spaltwerk::engine {

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "calculate.h"
-#include "job_fields.h"
-#include "job_file.h"
+#include <spaltwerk/engine/calculate.h>
+#include <spaltwerk/engine/job_fields.h>
+#include <spaltwerk/tools/job_file.h>
 
 namespace {
 

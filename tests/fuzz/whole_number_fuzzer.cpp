@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "job_fields.h"
+#include <spaltwerk/engine/job_fields.h>
 
 namespace {
 

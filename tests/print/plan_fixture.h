@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plan_table.h"
+#include <spaltwerk/engine/plan_table.h>
 
 namespace spaltwerk::print::testing {
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <climits>
 
-#include "print_error.h"
+#include <spaltwerk/print/print_error.h>
 
 namespace spaltwerk::print {
 namespace {

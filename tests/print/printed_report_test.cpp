@@ -1,4 +1,4 @@
-#include "printed_report.h"
+#include <spaltwerk/print/printed_report.h>
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "calculate.h"
-#include "job_fields.h"
+#include <spaltwerk/engine/calculate.h>
+#include <spaltwerk/engine/job_fields.h>
 #include "plan_fixture.h"
 #include "recording_canvas.h"
 

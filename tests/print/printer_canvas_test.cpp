@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <map>
 
+#include <spaltwerk/print/print_error.h>
+#include <spaltwerk/print/printed_report.h>
 #include "pdf_reader.h"
 #include "plan_fixture.h"
-#include "print_error.h"
-#include "printed_report.h"
 
 namespace spaltwerk::print {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "report_canvas.h"
+#include <spaltwerk/print/report_canvas.h>
 
 namespace spaltwerk::print::testing {
 

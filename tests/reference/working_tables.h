@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "job.h"
-#include "search.h"
+#include <spaltwerk/engine/job.h>
+#include <spaltwerk/engine/search.h>
 
 namespace spaltwerk::reference {
 
