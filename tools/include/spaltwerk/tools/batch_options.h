@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace spaltwerk::tools {
+
+enum class OutputFormat { Text, Json, Svg };
+
+struct BatchOptions {
+    std::string languageCode;  // "D", "E" or empty (German)
+    bool stats = false;
+    OutputFormat format = OutputFormat::Text;
+    std::optional<std::string> jobFile;  // standard input without one
+};
+
+// Bad usage found after the options were read, such as a job file that cannot be read.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr int kExitUsage = 64;
+
+// Reads the command line into options. Returns the exit code where the command line ends the
+// run: 0 after --help (the help on out), kExitUsage after a usage error (what is wrong and the
+// usage line on err).
+std::optional<int> parseBatchOptions(int argc, const char* const* argv, BatchOptions& options,
+                                     std::ostream& out, std::ostream& err);
+
+// The message for bad usage: what is wrong and the usage line.
+std::string usageMessage(const std::string& problem);
+
+}  // namespace spaltwerk::tools

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include <spaltwerk/tools/plan_output.h>
+
+namespace spaltwerk::tools {
+
+// The output area's lines of the plan, each ended by a newline: as the window shows them.
+std::string planText(const PlanOutput& plan);
+
+}  // namespace spaltwerk::tools

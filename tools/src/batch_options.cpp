@@ -1,0 +1,65 @@
+#include <spaltwerk/tools/batch_options.h>
+
+#include <map>
+
+#include <CLI/CLI.hpp>
+
+namespace spaltwerk::tools {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: spaltwerk-batch [--lang D|E] [--stats] [--format text|json|svg] [JOBFILE]";
+
+const std::map<std::string, OutputFormat>& formatsByName() {
+    static const std::map<std::string, OutputFormat> formats = {
+        {"text", OutputFormat::Text}, {"json", OutputFormat::Json}, {"svg", OutputFormat::Svg}};
+    return formats;
+}
+
+void addOptions(CLI::App& app, BatchOptions& options, std::string& format, std::string& jobFile) {
+    app.add_option("--lang", options.languageCode,
+                   "language of messages and diagram: D (German, the default) or E (English)")
+        ->check(CLI::IsMember({"D", "E"}))
+        ->option_text("D|E");
+    app.add_flag("--stats", options.stats,
+                 "figures of the search on standard error: steps, limit_hit, wholes, waste, "
+                 "waste_before_last");
+    app.add_option("--format", format,
+                   "text: the output area's lines (the default); json: job and plan as one "
+                   "object; svg: the cutting diagram")
+        ->check(CLI::IsMember({"text", "json", "svg"}))
+        ->option_text("text|json|svg");
+    app.add_option("JOBFILE", jobFile, "the job, one NAME=TEXT a line; standard input without it");
+}
+
+}  // namespace
+
+std::string usageMessage(const std::string& problem) {
+    return "spaltwerk-batch: " + problem + "\n" + kUsage + "\n";
+}
+
+std::optional<int> parseBatchOptions(int argc, const char* const* argv, BatchOptions& options,
+                                     std::ostream& out, std::ostream& err) {
+    CLI::App app{"Distributes the parts of a job over wholes, as the window's Calculate does.",
+                 "spaltwerk-batch"};
+    std::string format = "text";
+    std::string jobFile;
+    addOptions(app, options, format, jobFile);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            return app.exit(e, out, err);  // --help
+        }
+        err << usageMessage(e.what());
+        return kExitUsage;
+    }
+    options.format = formatsByName().at(format);
+    if (app.count("JOBFILE") > 0) {
+        options.jobFile = jobFile;
+    }
+    return std::nullopt;
+}
+
+}  // namespace spaltwerk::tools
