@@ -12,19 +12,27 @@ struct PieceBox {
     std::string label;
 };
 
-// Where a label goes: inside its box, centred, in the largest size that fits; or, where none
-// fits, in a lane below the bar, starting at x, joined to its box by a leader line.
-struct PlacedLabel {
-    bool inside = true;
+// A label that fits inside its box: centred there, in the largest size that fits.
+struct InsideLabel {
+    std::size_t box = 0;
     double fontSize = 0;
-    double x = 0;  // the centre inside the box; the left end in a lane
+};
+
+// The label of one box too narrow for it, or of a run of such boxes with equal labels
+// ("7 × 650"), set in a lane below the bar from x on and joined to the boxes by a line.
+struct LaneLabel {
+    double spanLeft = 0;
+    double spanRight = 0;
+    std::string text;
+    double x = 0;
     int lane = 0;  // 0 is the first lane below the bar
 };
 
 inline constexpr double kLaneFontSize = 10;
 
 struct LabelLayout {
-    std::vector<PlacedLabel> labels;  // one per box, in box order
+    std::vector<InsideLabel> inside;
+    std::vector<LaneLabel> laneLabels;
     int lanes = 0;
 };
 

@@ -32,11 +32,14 @@ constexpr double kSwatch = 14;
 constexpr double kLegendRow = 20;
 constexpr double kMinLossWidth = 1;  // a cut stays visible however small its loss
 
-// Light enough for black labels, told apart by hue and lightness; one per part field.
+// Light enough for black labels; neighbours in field order, whose sizes often meet on one bar,
+// differ most. One per part field.
 constexpr std::array<std::string_view, 18> kPalette = {
-    "#8dd3c7", "#ffffb3", "#bebada", "#fb8072", "#80b1d3", "#fdb462",
-    "#b3de69", "#fccde5", "#a6cee3", "#bc80bd", "#ccebc5", "#ffed6f",
-    "#b2df8a", "#fb9a99", "#fdbf6f", "#cab2d6", "#e5c494", "#f4a582"};
+    "#8dd3c7", "#fdb462", "#bebada", "#ffed6f", "#fb8072", "#80b1d3",
+    "#b3de69", "#fccde5", "#c49c94", "#9edae5", "#bc80bd", "#dbdb8d",
+    "#ffffb3", "#d9d9d9", "#e78ac3", "#ccebc5", "#f4a582", "#66c2a5"};
+constexpr std::string_view kLossFill = "#4d4d4d";
+constexpr std::string_view kRestFill = "url(#rest-hatch)";
 
 std::string_view colourOf(int part) {
     return part == kNoField ? std::string_view("#ffffff")
@@ -100,15 +103,32 @@ class Diagram {
         return std::max<std::int64_t>(longest, 1);
     }
 
-    std::string legendEntry(const PartField& part) const {
-        return part.field + ": " + std::to_string(part.size) + ", " + std::string(texts_.count) +
-               " " + std::to_string(part.count);
+    struct LegendEntry {
+        std::string_view fill;
+        std::string text;
+    };
+
+    // The part fields in field order, then what the dark and the hatched areas mean.
+    std::vector<LegendEntry> legendEntries() const {
+        std::vector<LegendEntry> entries;
+        for (std::size_t i = 0; i < job_.parts.size(); ++i) {
+            const PartField& part = job_.parts[i];
+            entries.push_back({colourOf(static_cast<int>(i)),
+                               part.field + ": " + std::to_string(part.size) + ", " +
+                                   std::string(texts_.count) + " " + std::to_string(part.count)});
+        }
+        if (job_.lossPerCut > 0) {
+            entries.push_back({kLossFill, std::string(texts_.lossPerCut) + " " +
+                                              std::to_string(job_.lossPerCut)});
+        }
+        entries.push_back({kRestFill, std::string(texts_.rest)});
+        return entries;
     }
 
     double legendEntryWidth() const {
         double widest = 0;
-        for (const PartField& part : job_.parts) {
-            widest = std::max(widest, estimatedTextWidth(legendEntry(part), kTextSize));
+        for (const LegendEntry& entry : legendEntries()) {
+            widest = std::max(widest, estimatedTextWidth(entry.text, kTextSize));
         }
         return kSwatch + 6 + widest + 24;
     }
@@ -119,7 +139,7 @@ class Diagram {
     }
 
     double legendHeight() const {
-        const std::size_t rows = (job_.parts.size() + legendColumns() - 1) / legendColumns();
+        const std::size_t rows = (legendEntries().size() + legendColumns() - 1) / legendColumns();
         return kLegendRow * static_cast<double>(rows + 1);
     }
 
@@ -231,11 +251,12 @@ class Diagram {
         text(kMargin, top + kTextSize, kTextSize, "start", texts_.parts);
         const double entryWidth = legendEntryWidth();
         const std::size_t columns = legendColumns();
-        for (std::size_t i = 0; i < job_.parts.size(); ++i) {
+        const std::vector<LegendEntry> entries = legendEntries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
             const double x = kMargin + entryWidth * static_cast<double>(i % columns);
             const double y = top + kLegendRow * static_cast<double>(i / columns + 1);
-            rect(x, y, kSwatch, kSwatch, colourOf(static_cast<int>(i)), "#333333", 0.5);
-            text(x + kSwatch + 6, y + kSwatch - 2, kTextSize, "start", legendEntry(job_.parts[i]));
+            rect(x, y, kSwatch, kSwatch, entries[i].fill, "#333333", 0.5);
+            text(x + kSwatch + 6, y + kSwatch - 2, kTextSize, "start", entries[i].text);
         }
         xml_.end();
     }
@@ -281,14 +302,12 @@ class Diagram {
             rect(box.left, top, box.right - box.left, kBarHeight, colourOf(whole.pieces[i].part),
                  "#333333", 0.5);
             if (i + 1 < row.boxes.size() && job_.lossPerCut > 0) {
-                const double gap = row.boxes[i + 1].left - box.right;
-                const double width = std::max(gap, kMinLossWidth);
-                rect(box.right + (gap - width) / 2, top, width, kBarHeight, "#222222");
+                writeLoss(box.right, row.boxes[i + 1].left, top);
             }
         }
         const double drawnEnd = row.boxes.empty() ? kBarLeft : row.boxes.back().right;
         if (wholeRight > drawnEnd) {
-            rect(drawnEnd, top, wholeRight - drawnEnd, kBarHeight, "url(#rest-hatch)");
+            rect(drawnEnd, top, wholeRight - drawnEnd, kBarHeight, kRestFill);
         }
         rect(kBarLeft, top, wholeRight - kBarLeft, kBarHeight, "none", "#000000", 1);
         text(std::max(wholeRight, drawnEnd) + 10, top + kBarHeight / 2 + 4, kTextSize, "start",
@@ -297,38 +316,56 @@ class Diagram {
         xml_.end();
     }
 
-    void writeLabels(const Row& row) {
-        const double laneTop = row.top + kBarHeight + kLeaderHeight;
-        for (std::size_t i = 0; i < row.boxes.size(); ++i) {
-            const PlacedLabel& label = row.labels.labels[i];
-            const PieceBox& box = row.boxes[i];
-            if (label.inside) {
-                text(label.x, row.top + kBarHeight / 2 + label.fontSize * 0.35, label.fontSize,
-                     "middle", box.label);
-                continue;
-            }
-            const double width = estimatedTextWidth(box.label, label.fontSize);
-            const double y = laneTop + kLaneHeight * label.lane;
-            xml_.start("line");
-            xml_.attribute("x1", (box.left + box.right) / 2);
-            xml_.attribute("y1", row.top + kBarHeight);
-            xml_.attribute("x2", label.x + width / 2);
-            xml_.attribute("y2", y + 2);
-            xml_.attribute("stroke", "#666666");
-            xml_.attribute("stroke-width", 0.6);
+    // The loss of one cut between two pieces, labelled where its size fits into it.
+    void writeLoss(double left, double right, double top) {
+        const double width = std::max(right - left, kMinLossWidth);
+        rect(left - (width - (right - left)) / 2, top, width, kBarHeight, kLossFill);
+        const std::string label = std::to_string(job_.lossPerCut);
+        if (estimatedTextWidth(label, kLaneFontSize) + 4 <= width) {
+            xml_.start("text");
+            xml_.attribute("x", (left + right) / 2);
+            xml_.attribute("y", top + kBarHeight / 2 + kLaneFontSize * 0.35);
+            xml_.attribute("font-size", kLaneFontSize);
+            xml_.attribute("text-anchor", "middle");
+            xml_.attribute("fill", "#ffffff");
+            xml_.text(label);
             xml_.end();
         }
-        // Lane labels on white over every leader line, so that lines never cross a label.
-        for (std::size_t i = 0; i < row.boxes.size(); ++i) {
-            const PlacedLabel& label = row.labels.labels[i];
-            if (label.inside) {
-                continue;
-            }
-            const double y = laneTop + kLaneHeight * label.lane;
-            rect(label.x - 1, y + 1, estimatedTextWidth(row.boxes[i].label, label.fontSize) + 2,
-                 kLaneHeight - 2, "#ffffff");
-            text(label.x, y + kLaneHeight - 3, label.fontSize, "start", row.boxes[i].label);
+    }
+
+    void writeLabels(const Row& row) {
+        for (const InsideLabel& label : row.labels.inside) {
+            const PieceBox& box = row.boxes[label.box];
+            text((box.left + box.right) / 2, row.top + kBarHeight / 2 + label.fontSize * 0.35,
+                 label.fontSize, "middle", box.label);
         }
+        const double barBottom = row.top + kBarHeight;
+        const double laneTop = barBottom + kLeaderHeight;
+        for (const LaneLabel& label : row.labels.laneLabels) {
+            const double width = estimatedTextWidth(label.text, kLaneFontSize);
+            const double middle = (label.spanLeft + label.spanRight) / 2;
+            line(label.spanLeft, barBottom + 2, label.spanRight, barBottom + 2);
+            line(middle, barBottom + 2, label.x + width / 2,
+                 laneTop + kLaneHeight * label.lane + 2);
+        }
+        // Lane labels on white over every line, so that no line crosses a label.
+        for (const LaneLabel& label : row.labels.laneLabels) {
+            const double y = laneTop + kLaneHeight * label.lane;
+            rect(label.x - 1, y + 1, estimatedTextWidth(label.text, kLaneFontSize) + 2,
+                 kLaneHeight - 2, "#ffffff");
+            text(label.x, y + kLaneHeight - 3, kLaneFontSize, "start", label.text);
+        }
+    }
+
+    void line(double x1, double y1, double x2, double y2) {
+        xml_.start("line");
+        xml_.attribute("x1", x1);
+        xml_.attribute("y1", y1);
+        xml_.attribute("x2", x2);
+        xml_.attribute("y2", y2);
+        xml_.attribute("stroke", "#666666");
+        xml_.attribute("stroke-width", 0.6);
+        xml_.end();
     }
 
     const JobOutput& job_;
