@@ -1,12 +1,12 @@
 #include "xml_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <new>
 
 #include <libxml/chvalid.h>
-#include <libxml/xmlstring.h>
 
 namespace spaltwerk::tools {
 
@@ -24,6 +24,49 @@ void check(int result) {
 }
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// The length of the well-formed UTF-8 sequence that bytes start with, 0 for none, by Unicode's
+// table of well-formed byte sequences (no overlong forms, no surrogates, nothing above
+// U+10FFFF); code is its scalar value. (libxml2's own decoder takes a stray continuation byte
+// for the start of a sequence.)
+std::size_t wellFormedSequence(std::string_view bytes, int& code) {
+    const auto byte = [bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 1;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (byte(i) < low || byte(i) > high) {
+            return 0;
+        }
+        code = (code << 6) | (byte(i) & 0x3F);
+        low = 0x80;
+        high = 0xBF;
+    }
+    return length;
+}
 
 }  // namespace
 
@@ -76,21 +119,14 @@ std::string xmlText(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     while (!bytes.empty()) {
-        // xmlGetUTF8Char reads at most the length it is given and sets it to the bytes used.
-        int length = static_cast<int>(std::min<std::size_t>(bytes.size(), 4));
-        const int code =
-            xmlGetUTF8Char(reinterpret_cast<const unsigned char*>(bytes.data()), &length);
-        if (code < 0 || length <= 0) {
-            out += kReplacement;
-            bytes.remove_prefix(1);
-            continue;
-        }
-        if (xmlIsCharQ(code)) {
-            out.append(bytes.substr(0, static_cast<std::size_t>(length)));
+        int code = 0;
+        const std::size_t length = wellFormedSequence(bytes, code);
+        if (length > 0 && xmlIsCharQ(code)) {
+            out.append(bytes.substr(0, length));
         } else {
             out += kReplacement;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(length));
+        bytes.remove_prefix(std::max<std::size_t>(length, 1));
     }
     return out;
 }
@@ -99,7 +135,8 @@ std::string coordinate(double value) {
     std::array<char, 32> digits{};
     const double rounded = std::round(value * 100.0) / 100.0;
     const auto [end, error] =
-        std::to_chars(digits.data(), digits.data() + digits.size(), rounded == 0.0 ? 0.0 : rounded);
+        std::to_chars(digits.data(), digits.data() + digits.size(), rounded == 0.0 ? 0.0 : rounded,
+                      std::chars_format::fixed);
     return error == std::errc{} ? std::string(digits.data(), end) : std::string("0");
 }
 

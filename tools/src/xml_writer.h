@@ -29,7 +29,7 @@ class XmlWriter {
     xmlTextWriterPtr writer_;
 };
 
-// UTF-8 that XML 1.0 can hold: each byte that starts no valid UTF-8 sequence, and each
+// UTF-8 that XML 1.0 can hold: each byte that starts no well-formed UTF-8 sequence, and each
 // character XML forbids (most control characters), becomes U+FFFD.
 std::string xmlText(std::string_view bytes);
 

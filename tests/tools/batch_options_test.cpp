@@ -1,0 +1,105 @@
+// The command line of spaltwerk-batch: options combine, and every usage error names what is
+// wrong and ends the run with 64 before anything reaches standard output.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <spaltwerk/tools/batch_options.h>
+
+namespace spaltwerk::tools {
+namespace {
+
+struct Parsed {
+    std::optional<int> exitCode;
+    BatchOptions options;
+    std::string out;
+    std::string err;
+};
+
+Parsed parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "spaltwerk-batch");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(arg.c_str());
+    }
+    Parsed parsed;
+    std::ostringstream out;
+    std::ostringstream err;
+    parsed.exitCode =
+        parseBatchOptions(static_cast<int>(argv.size()), argv.data(), parsed.options, out, err);
+    parsed.out = out.str();
+    parsed.err = err.str();
+    return parsed;
+}
+
+struct AcceptedCase {
+    std::vector<std::string> args;
+    OutputFormat format;
+    std::string language;
+    bool stats;
+    std::optional<std::string> jobFile;
+};
+
+TEST(BatchOptionsTest, OptionsCombineInAnyOrder) {
+    const std::vector<AcceptedCase> cases = {
+        {{}, OutputFormat::Text, "", false, std::nullopt},
+        {{"job.txt"}, OutputFormat::Text, "", false, "job.txt"},
+        {{"--format", "json", "--lang", "E", "--stats", "a.job"},
+         OutputFormat::Json,
+         "E",
+         true,
+         "a.job"},
+        {{"a.job", "--format=svg", "--lang=D"}, OutputFormat::Svg, "D", false, "a.job"},
+        {{"--stats", "--format", "text"}, OutputFormat::Text, "", true, std::nullopt},
+    };
+    for (const AcceptedCase& c : cases) {
+        const Parsed parsed = parse(c.args);
+        const std::string where = ::testing::PrintToString(c.args);
+        EXPECT_FALSE(parsed.exitCode) << where;
+        EXPECT_EQ(parsed.options.format, c.format) << where;
+        EXPECT_EQ(parsed.options.languageCode, c.language) << where;
+        EXPECT_EQ(parsed.options.stats, c.stats) << where;
+        EXPECT_EQ(parsed.options.jobFile, c.jobFile) << where;
+        EXPECT_EQ(parsed.out + parsed.err, "") << where;
+    }
+}
+
+TEST(BatchOptionsTest, UsageErrorsNameTheProblemAndExitWith64) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--format", "xml"}, "xml"},
+        {{"--format"}, "--format"},
+        {{"--lang", "F"}, "F"},
+        {{"--lang"}, "--lang"},
+        {{"--language", "E"}, "--language"},
+        {{"one.job", "two.job"}, "two.job"},
+    };
+    for (const auto& [args, named] : cases) {
+        const Parsed parsed = parse(args);
+        const std::string where = ::testing::PrintToString(args);
+        EXPECT_EQ(parsed.exitCode, kExitUsage) << where;
+        EXPECT_EQ(parsed.out, "") << where;
+        EXPECT_EQ(parsed.err.rfind("spaltwerk-batch: ", 0), 0u) << parsed.err;
+        EXPECT_NE(parsed.err.find(named), std::string::npos) << parsed.err;
+        EXPECT_NE(parsed.err.find("\nusage: spaltwerk-batch [--lang D|E] [--stats] "
+                                  "[--format text|json|svg] [JOBFILE]\n"),
+                  std::string::npos)
+            << parsed.err;
+    }
+}
+
+TEST(BatchOptionsTest, HelpListsEveryOptionOnStandardOutput) {
+    for (const std::string flag : {"--help", "-h"}) {
+        const Parsed parsed = parse({"--format", "json", flag});
+        EXPECT_EQ(parsed.exitCode, 0) << flag;
+        EXPECT_EQ(parsed.err, "") << flag;
+        for (const char* named : {"--lang", "--stats", "--format", "text|json|svg", "JOBFILE"}) {
+            EXPECT_NE(parsed.out.find(named), std::string::npos) << flag << ": " << named;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace spaltwerk::tools
