@@ -11,6 +11,9 @@ packages=(
     # build and headless tests; DejaVu Sans Condensed stands in for the window's font
     cmake g++ make pkg-config qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
     libgtest-dev libbenchmark-dev
+    # spaltwerk-batch: its options, JSON and SVG output; the tests check JSON against its
+    # schema and the SVG with xmllint and rsvg-convert (below)
+    libcli11-dev nlohmann-json3-dev libxml2-dev python3-jsonschema libxml2-utils
     # printing through a real print server to PDF files, and reading them back
     cups printer-driver-cups-pdf poppler-utils
     # Qt's own German texts: the fields' context menus, the buttons of its boxes

@@ -45,12 +45,18 @@ printf 'Groesse=-2147483649\nTM1=300\nAM1=2\n' > "$dir/below_32_bits.job"
 expect below_32_bits 2
 printf 'Groesse=1000\n' > "$dir/bad_option.job"
 expect bad_option 64 --language E
+expect bad_option 64 --format pdf
+printf 'Groesse=1000\nTM1=300\nAM1=x\n' > "$dir/not_a_number.job"
+expect not_a_number 2 --format json
+expect not_a_number 2 --format svg
 rm -f "$dir/missing.job"
 expect missing 64
 
-# Random bytes are refused one way or another, never with a crash.
-"$batch" "$dir/binary.job" > /dev/null 2>&1
-code=$?
-case $code in 0|1|2|64) ;; *) echo "binary: exit $code"; failed=1 ;; esac
+# Random bytes are refused one way or another, never with a crash, in every format.
+for format in text json svg; do
+    "$batch" --format $format "$dir/binary.job" > /dev/null 2>&1
+    code=$?
+    case $code in 0|1|2|64) ;; *) echo "binary, $format: exit $code"; failed=1 ;; esac
+done
 
 exit $failed
