@@ -10,6 +10,7 @@ struct DiagramTexts {
     std::string_view cuttingPlan;
     std::string_view wholeSize;
     std::string_view lossPerCut;
+    std::string_view cutLoss;  // the legend's entry for the dark areas
     std::string_view oneWhole;
     std::string_view wholes;
     std::string_view whole;  // before a whole's number

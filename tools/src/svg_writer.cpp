@@ -118,8 +118,8 @@ class Diagram {
                                    std::string(texts_.count) + " " + std::to_string(part.count)});
         }
         if (job_.lossPerCut > 0) {
-            entries.push_back({kLossFill, std::string(texts_.lossPerCut) + " " +
-                                              std::to_string(job_.lossPerCut)});
+            entries.push_back(
+                {kLossFill, std::string(texts_.cutLoss) + " " + std::to_string(job_.lossPerCut)});
         }
         entries.push_back({kRestFill, std::string(texts_.rest)});
         return entries;
