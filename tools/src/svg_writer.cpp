@@ -1,12 +1,11 @@
 #include <spaltwerk/tools/svg_writer.h>
 
 #include <algorithm>
-#include <array>
 
 #include <spaltwerk/tools/plan_wholes.h>
 
+#include "diagram_layout.h"
 #include "diagram_texts.h"
-#include "piece_labels.h"
 #include "text_measure.h"
 #include "xml_writer.h"
 
@@ -14,162 +13,37 @@ namespace spaltwerk::tools {
 
 namespace {
 
-// Pixels. The bars keep one scale across the diagram; it grows downwards with the wholes.
-constexpr double kWidth = 1200;
-constexpr double kMargin = 20;
-constexpr double kRunLabelWidth = 130;
-constexpr double kRestLabelWidth = 170;
-constexpr double kBarLeft = kMargin + kRunLabelWidth;
-constexpr double kBarWidth = kWidth - kBarLeft - kRestLabelWidth - kMargin;
-constexpr double kBarHeight = 30;
-constexpr double kLeaderHeight = 8;
-constexpr double kLaneHeight = 14;
-constexpr double kRowGap = 14;
-constexpr double kTextSize = 12;
-constexpr double kTitleSize = 18;
-constexpr double kSubtitleSize = 13;
-constexpr double kSwatch = 14;
-constexpr double kLegendRow = 20;
 constexpr double kMinLossWidth = 1;  // a cut stays visible however small its loss
-
-// Light enough for black labels; neighbours in field order, whose sizes often meet on one bar,
-// differ most. One per part field.
-constexpr std::array<std::string_view, 18> kPalette = {
-    "#8dd3c7", "#fdb462", "#bebada", "#ffed6f", "#fb8072", "#80b1d3",
-    "#b3de69", "#fccde5", "#c49c94", "#9edae5", "#bc80bd", "#dbdb8d",
-    "#ffffb3", "#d9d9d9", "#e78ac3", "#ccebc5", "#f4a582", "#66c2a5"};
-constexpr std::string_view kLossFill = "#4d4d4d";
-constexpr std::string_view kRestFill = "url(#rest-hatch)";
-
-std::string_view colourOf(int part) {
-    return part == kNoField ? std::string_view("#ffffff")
-                            : kPalette[static_cast<std::size_t>(part) % kPalette.size()];
-}
-
-struct Row {
-    WholeRun run;
-    std::vector<PieceBox> boxes;
-    LabelLayout labels;
-    double top = 0;
-    double height = 0;
-};
 
 class Diagram {
   public:
     Diagram(const JobOutput& job, const PlanOutput& plan, bool english)
-        : job_(job), texts_(diagramTexts(english)), wholes_(attributeWholes(job, plan)) {
-        scale_ = kBarWidth / static_cast<double>(scaleLength());
-    }
+        : job_(job),
+          texts_(diagramTexts(english)),
+          wholes_(attributeWholes(job, plan)),
+          layout_(layoutDiagram(job, wholes_, texts_)) {}
 
     std::string write() {
-        const double legendTop = kMargin + 56;
-        const double barsTop = legendTop + legendHeight() + 16;
-        const std::vector<Row> rows = layoutRows(barsTop);
-        const double height =
-            (rows.empty() ? barsTop : rows.back().top + rows.back().height) + kMargin;
-
         xml_.start("svg");
         xml_.attribute("xmlns", "http://www.w3.org/2000/svg");
         xml_.attribute("version", "1.1");
-        xml_.attribute("width", kWidth);
-        xml_.attribute("height", height);
-        xml_.attribute("viewBox", "0 0 " + coordinate(kWidth) + " " + coordinate(height));
+        xml_.attribute("width", kDiagramWidth);
+        xml_.attribute("height", layout_.height);
+        xml_.attribute("viewBox",
+                       "0 0 " + coordinate(kDiagramWidth) + " " + coordinate(layout_.height));
         xml_.attribute("font-family", "sans-serif");
         element("title", summary());
         writeDefinitions();
-        xml_.start("rect");
-        xml_.attribute("width", kWidth);
-        xml_.attribute("height", height);
-        xml_.attribute("fill", "#ffffff");
-        xml_.end();
+        rect(0, 0, kDiagramWidth, layout_.height, "#ffffff");
         writeHeading();
-        writeLegend(legendTop);
-        for (const Row& row : rows) {
+        writeLegend();
+        for (const DiagramRow& row : layout_.rows) {
             writeRow(row);
         }
         return xml_.finish();
     }
 
   private:
-    // The drawn length of the longest whole: pieces side by side with the losses between them,
-    // which a negative loss cannot shorten in the picture.
-    std::int64_t scaleLength() const {
-        std::int64_t longest = job_.wholeSize;
-        const std::int64_t loss = std::max(job_.lossPerCut, 0);
-        for (const WholeOutput& whole : wholes_) {
-            const auto cuts = static_cast<std::int64_t>(whole.pieces.size()) - 1;
-            longest = std::max(longest, whole.sum + std::max<std::int64_t>(cuts, 0) * loss);
-        }
-        return std::max<std::int64_t>(longest, 1);
-    }
-
-    struct LegendEntry {
-        std::string_view fill;
-        std::string text;
-    };
-
-    // The part fields in field order, then what the dark and the hatched areas mean.
-    std::vector<LegendEntry> legendEntries() const {
-        std::vector<LegendEntry> entries;
-        for (std::size_t i = 0; i < job_.parts.size(); ++i) {
-            const PartField& part = job_.parts[i];
-            entries.push_back({colourOf(static_cast<int>(i)),
-                               part.field + ": " + std::to_string(part.size) + ", " +
-                                   std::string(texts_.count) + " " + std::to_string(part.count)});
-        }
-        if (job_.lossPerCut > 0) {
-            entries.push_back(
-                {kLossFill, std::string(texts_.cutLoss) + " " + std::to_string(job_.lossPerCut)});
-        }
-        entries.push_back({kRestFill, std::string(texts_.rest)});
-        return entries;
-    }
-
-    double legendEntryWidth() const {
-        double widest = 0;
-        for (const LegendEntry& entry : legendEntries()) {
-            widest = std::max(widest, estimatedTextWidth(entry.text, kTextSize));
-        }
-        return kSwatch + 6 + widest + 24;
-    }
-
-    std::size_t legendColumns() const {
-        return std::max<std::size_t>(
-            1, static_cast<std::size_t>((kWidth - 2 * kMargin) / legendEntryWidth()));
-    }
-
-    double legendHeight() const {
-        const std::size_t rows = (legendEntries().size() + legendColumns() - 1) / legendColumns();
-        return kLegendRow * static_cast<double>(rows + 1);
-    }
-
-    std::vector<Row> layoutRows(double top) const {
-        std::vector<Row> rows;
-        for (const WholeRun& run : runsOfEqualWholes(wholes_)) {
-            Row row{run, boxesOf(wholes_[run.first]), {}, top, 0};
-            row.labels = placeLabels(row.boxes, kMargin, kWidth - kMargin);
-            row.height = kBarHeight + kRowGap;
-            if (row.labels.lanes > 0) {
-                row.height += kLeaderHeight + kLaneHeight * row.labels.lanes;
-            }
-            top += row.height;
-            rows.push_back(std::move(row));
-        }
-        return rows;
-    }
-
-    std::vector<PieceBox> boxesOf(const WholeOutput& whole) const {
-        std::vector<PieceBox> boxes;
-        double x = kBarLeft;
-        const double lossWidth = static_cast<double>(std::max(job_.lossPerCut, 0)) * scale_;
-        for (const AttributedPiece& piece : whole.pieces) {
-            const double width = static_cast<double>(piece.size) * scale_;
-            boxes.push_back({x, x + width, std::to_string(piece.size)});
-            x += width + lossWidth;
-        }
-        return boxes;
-    }
-
     std::string summary() const {
         std::string text = std::string(texts_.cuttingPlan) + ": " +
                            wholesCount(texts_, wholes_.size()) + ", " + facts();
@@ -234,7 +108,7 @@ class Diagram {
     }
 
     void writeHeading() {
-        const double width = kWidth - 2 * kMargin;
+        const double width = kDiagramWidth - 2 * kMargin;
         std::string title(texts_.cuttingPlan);
         if (hasText()) {
             title += ": " + xmlText(job_.text);
@@ -245,18 +119,17 @@ class Diagram {
              facts() + ", " + wholesCount(texts_, wholes_.size()));
     }
 
-    void writeLegend(double top) {
+    void writeLegend() {
         xml_.start("g");
         element("title", texts_.parts);
-        text(kMargin, top + kTextSize, kTextSize, "start", texts_.parts);
-        const double entryWidth = legendEntryWidth();
-        const std::size_t columns = legendColumns();
-        const std::vector<LegendEntry> entries = legendEntries();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const double x = kMargin + entryWidth * static_cast<double>(i % columns);
-            const double y = top + kLegendRow * static_cast<double>(i / columns + 1);
-            rect(x, y, kSwatch, kSwatch, entries[i].fill, "#333333", 0.5);
-            text(x + kSwatch + 6, y + kSwatch - 2, kTextSize, "start", entries[i].text);
+        text(kMargin, kLegendTop + kTextSize, kTextSize, "start", texts_.parts);
+        for (std::size_t i = 0; i < layout_.legend.size(); ++i) {
+            const std::size_t column = i % layout_.legendColumns;
+            const double x = kMargin + layout_.legendEntryWidth * static_cast<double>(column);
+            const double y =
+                kLegendTop + kLegendRow * static_cast<double>(i / layout_.legendColumns + 1);
+            rect(x, y, kSwatch, kSwatch, layout_.legend[i].fill, "#333333", 0.5);
+            text(x + kSwatch + 6, y + kSwatch - 2, kTextSize, "start", layout_.legend[i].text);
         }
         xml_.end();
     }
@@ -270,7 +143,7 @@ class Diagram {
         return numbers;
     }
 
-    std::string runDescription(const Row& row) const {
+    std::string runDescription(const DiagramRow& row) const {
         const WholeOutput& whole = wholes_[row.run.first];
         std::string text = std::string(texts_.whole) + " " + std::to_string(row.run.first + 1);
         if (row.run.count > 1) {
@@ -290,10 +163,10 @@ class Diagram {
                std::string(texts_.rest) + " " + std::to_string(whole.rest);
     }
 
-    void writeRow(const Row& row) {
+    void writeRow(const DiagramRow& row) {
         const WholeOutput& whole = wholes_[row.run.first];
         const double top = row.top;
-        const double wholeRight = kBarLeft + static_cast<double>(job_.wholeSize) * scale_;
+        const double wholeRight = kBarLeft + static_cast<double>(job_.wholeSize) * layout_.scale;
         xml_.start("g");
         element("title", runDescription(row));
         text(kBarLeft - 10, top + kBarHeight / 2 + 4, kTextSize, "end", runNumbers(row.run));
@@ -333,7 +206,7 @@ class Diagram {
         }
     }
 
-    void writeLabels(const Row& row) {
+    void writeLabels(const DiagramRow& row) {
         for (const InsideLabel& label : row.labels.inside) {
             const PieceBox& box = row.boxes[label.box];
             text((box.left + box.right) / 2, row.top + kBarHeight / 2 + label.fontSize * 0.35,
@@ -371,7 +244,7 @@ class Diagram {
     const JobOutput& job_;
     const DiagramTexts& texts_;
     const std::vector<WholeOutput> wholes_;
-    double scale_ = 1;
+    const DiagramLayout layout_;
     XmlWriter xml_;
 };
 
