@@ -27,6 +27,10 @@ expect huge_number 2
 { printf 'Groesse=1000\nTM1=300\nAM1=2\ntextfeld='; head -c 2000000 /dev/zero | tr '\0' 'x'; printf '\n'; } > "$dir/huge_text.job"
 "$batch" "$dir/huge_text.job" > "$dir/out" 2> "$dir/err" || { echo "huge_text: exit $?"; failed=1; }
 grep -q '300,300,' "$dir/out" || { echo "huge_text: no plan"; failed=1; }
+for format in json svg; do
+    "$batch" --format $format "$dir/huge_text.job" > "$dir/out" 2> "$dir/err" || { echo "huge_text, $format: exit $?"; failed=1; }
+    [ -s "$dir/out" ] || { echo "huge_text, $format: no output"; failed=1; }
+done
 
 head -c 4096 /dev/urandom > "$dir/binary.job"
 printf 'Groesse=1000\n\0\377\376TM1=3\n' > "$dir/binary_line.job"
