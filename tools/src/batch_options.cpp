@@ -50,7 +50,7 @@ std::optional<int> parseBatchOptions(int argc, const char* const* argv, BatchOpt
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
-            return app.exit(e, out, err);  // --help
+            return app.exit(e, out, err);  // --help: the answer on out, and the run ends
         }
         err << usageMessage(e.what());
         return kExitUsage;
