@@ -11,8 +11,9 @@ packages=(
     # build and headless tests; DejaVu Sans Condensed stands in for the window's font
     cmake g++ make pkg-config qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
     libgtest-dev libbenchmark-dev
-    # printing through a real print server to PDF files, and reading them back
-    cups printer-driver-cups-pdf poppler-utils
+    # printing through a real print server to PDF files, and reading them back; the print
+    # system asked whether a queue takes jobs and whether a job arrived
+    cups printer-driver-cups-pdf poppler-utils libcups2-dev
     # Qt's own German texts: the fields' context menus, the buttons of its boxes
     qt6-translations-l10n
     # the icon's sizes rendered from its drawing; the menu entry and metainfo validated
