@@ -28,6 +28,14 @@ constexpr int kMemoryBaselineAt = 200;
 constexpr long kAllowedGrowthKb = 8 * 1024;
 constexpr std::mt19937::result_type kSeed = 20261217;
 
+// Under AddressSanitizer freed memory is held in quarantine, so the resident memory grows by
+// design; there LeakSanitizer checks instead, at the end of the run.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryTellsLeaks = false;
+#else
+constexpr bool kResidentMemoryTellsLeaks = true;
+#endif
+
 const QStringList kSlots = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
                             "11", "12", "13", "14", "15", "16", "17", "18", "19"};
 
@@ -124,8 +132,10 @@ void SoakTest::twoThousandCommands() {
           calculations_, prints_, baselineKb, kMemoryBaselineAt, endKb);
     QVERIFY(calculations_ > kCommands / 4);
     QVERIFY(baselineKb > 0);
-    QVERIFY2(endKb - baselineKb <= kAllowedGrowthKb,
-             qPrintable(QString("resident memory grew by %1 kB").arg(endKb - baselineKb)));
+    if (kResidentMemoryTellsLeaks) {
+        QVERIFY2(endKb - baselineKb <= kAllowedGrowthKb,
+                 qPrintable(QString("resident memory grew by %1 kB").arg(endKb - baselineKb)));
+    }
 }
 
 void SoakTest::run(Command command) {
