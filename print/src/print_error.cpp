@@ -1,6 +1,7 @@
 #include <spaltwerk/print/print_error.h>
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -14,7 +15,7 @@ struct FailureText {
     std::string_view english;
 };
 
-// What failed, in both languages; every failure has its row.
+// What failed, in both languages.
 constexpr std::array kFailureTexts{
     FailureText{PrintFailure::NoPrinterInstalled, "es ist kein Drucker eingerichtet",
                 "no printer is installed"},
@@ -45,14 +46,18 @@ constexpr std::array kFailureTexts{
                 "the print job did not reach the queue"},
 };
 
-const FailureText& textsOf(PrintFailure failure) {
-    for (const FailureText& texts : kFailureTexts) {
-        if (texts.failure == failure) {
-            return texts;
+constexpr bool rowsInEnumerationOrder() {
+    for (std::size_t i = 0; i < kFailureTexts.size(); ++i) {
+        if (static_cast<std::size_t>(kFailureTexts[i].failure) != i) {
+            return false;
         }
     }
-    // Every enumerator has its row; an unknown value stands for the most general failure.
-    return textsOf(PrintFailure::JobNotFinished);
+    return kFailureTexts.size() == static_cast<std::size_t>(PrintFailure::JobNotQueued) + 1;
+}
+static_assert(rowsInEnumerationOrder(), "one row per failure, in the enumeration's order");
+
+const FailureText& textsOf(PrintFailure failure) {
+    return kFailureTexts.at(static_cast<std::size_t>(failure));
 }
 
 }  // namespace

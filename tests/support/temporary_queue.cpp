@@ -23,6 +23,8 @@ Result runProgram(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
+    // Nothing to read: a command that would ask for a password fails at once instead.
+    process.closeWriteChannel();
     const bool finished = process.waitForFinished(30000);
     const bool ok =
         finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
