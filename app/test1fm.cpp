@@ -13,6 +13,7 @@
 #include <spaltwerk/engine/calculate.h>
 #include <spaltwerk/print/print_on_current_printer.h>
 #include "Unit4.h"
+#include "error_texts.h"
 #include "fonts.h"
 #include "form_builder.h"
 #include "form_layout.h"
@@ -130,8 +131,18 @@ void TForm1::createMenus() {
 template <typename Source, typename Signal>
 void TForm1::connectCommand(Source* source, Signal signal, Handler handler) {
     connect(source, signal, this, [this, source, handler] {
-        runCommand([this, source, handler] { (this->*handler)(source); });
+        runCommand([this, source, handler] { runWordingErrors(handler, source); });
     });
+}
+
+void TForm1::runWordingErrors(Handler handler, QObject* sender) {
+    try {
+        (this->*handler)(sender);
+    } catch (const std::exception& error) {
+        // The command still ends here and its error reaches the error box, in the window's
+        // language, which only the window knows.
+        throw CommandError(errorBoxText(error, planTable_->isEnglish()).toStdString());
+    }
 }
 
 void TForm1::applyCaptions(CaptionSet set) {
@@ -195,6 +206,9 @@ void TForm1::BerechnenClick(QObject* /*sender*/) {
             toQString(engine::rejectionMessage(*calculation.rejection, planTable_->isEnglish())));
     }
     setInputMode(false);
+    // Berechnen has just hidden itself: the focus goes to the result, where a screen reader
+    // reads it, rather than on to Neustart, where a second key press would reset the job.
+    Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::PrintDialog1Close(QObject* /*sender*/) {

@@ -51,6 +51,9 @@ class TForm1 : public QMainWindow {
     void createMenus();
     template <typename Source, typename Signal>
     void connectCommand(Source* source, Signal signal, Handler handler);
+    // Runs a command; an error that escapes it goes on as a CommandError worded in the
+    // window's language.
+    void runWordingErrors(Handler handler, QObject* sender);
 
     void applyCaptions(CaptionSet set);
     void setInputMode(bool input);

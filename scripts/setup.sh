@@ -14,8 +14,9 @@ packages=(
     # spaltwerk-batch: its options, JSON and SVG output; the tests check JSON against its
     # schema and the SVG with xmllint and rsvg-convert (below)
     libcli11-dev nlohmann-json3-dev libxml2-dev python3-jsonschema libxml2-utils
-    # printing through a real print server to PDF files, and reading them back
-    cups printer-driver-cups-pdf poppler-utils
+    # printing through a real print server to PDF files, and reading them back; the print
+    # system asked whether a queue takes jobs and whether a job arrived
+    cups printer-driver-cups-pdf poppler-utils libcups2-dev
     # Qt's own German texts: the fields' context menus, the buttons of its boxes
     qt6-translations-l10n
     # the icon's sizes rendered from its drawing; the menu entry and metainfo validated

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPrinter>
-#include <string>
 
 #include <spaltwerk/print/print_error.h>
 
@@ -10,10 +9,8 @@ namespace spaltwerk::print {
 
 namespace {
 
-PrintError failure(const QPrinter& printer, const std::string& what) {
-    const QString name = printer.printerName();
-    const std::string on = name.isEmpty() ? "" : " on printer \"" + name.toStdString() + "\"";
-    return PrintError("Printing failed" + on + ": " + what + ".");
+PrintError failure(const QPrinter& printer, PrintFailure what) {
+    return PrintError(what, printer.printerName().toStdString());
 }
 
 void drawPage(QPainter& painter, const PrintedPage& page) {
@@ -28,7 +25,7 @@ void drawPage(QPainter& painter, const PrintedPage& page) {
 void printPages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        throw failure(printer, "the print job could not be started");
+        throw failure(printer, PrintFailure::JobNotStarted);
     }
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer.newPage()) {
@@ -36,14 +33,13 @@ void printPages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
             // ends. That is why every page is laid out before the job starts.
             const bool aborted = printer.abort();
             painter.end();
-            throw failure(printer, aborted ? "the printer refused a new page; the job was aborted"
-                                           : "the printer refused a new page and could not abort "
-                                             "the job, so it may print incomplete");
+            throw failure(printer, aborted ? PrintFailure::NewPageRefusedJobAborted
+                                           : PrintFailure::NewPageRefusedJobNotAborted);
         }
         drawPage(painter, pages[i]);
     }
     if (!painter.end()) {
-        throw failure(printer, "the print job could not be finished");
+        throw failure(printer, PrintFailure::JobNotFinished);
     }
 }
 

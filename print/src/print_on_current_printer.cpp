@@ -8,6 +8,8 @@
 
 #include <spaltwerk/print/print_error.h>
 #include <spaltwerk/print/printed_report.h>
+#include "cups_print_system.h"
+#include "destination_check.h"
 #include "printer_canvas.h"
 
 namespace spaltwerk::print {
@@ -23,9 +25,8 @@ void requireDefaultPrinter() {
     if (!QPrinterInfo::defaultPrinter().isNull()) {
         return;
     }
-    throw PrintError(QPrinterInfo::availablePrinters().isEmpty()
-                         ? "Printing failed: no printer is installed."
-                         : "Printing failed: no default printer is set.");
+    throw PrintError(QPrinterInfo::availablePrinters().isEmpty() ? PrintFailure::NoPrinterInstalled
+                                                                 : PrintFailure::NoDefaultPrinter);
 }
 
 std::string todaysDate() {
@@ -38,8 +39,13 @@ void printOnCurrentPrinter(const engine::PlanTable& planTable) {
     requireDefaultPrinter();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(kDocumentName);
+    // Qt reports a queue that refuses or holds the job as printed; the print system is asked.
+    CupsPrintSystem printSystem;
+    DestinationCheck destination(printSystem, printer.printerName().toStdString(), kDocumentName);
+    destination.beforeJob();
     PrinterCanvas canvas(printer);
     printReport(planTable, canvas, todaysDate());
+    destination.afterJob();
 }
 
 }  // namespace spaltwerk::print

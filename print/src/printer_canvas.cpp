@@ -16,7 +16,7 @@ QString fromUtf8(std::string_view text) {
 int printableHeight(const QPrinter& printer) {
     const int height = printer.height();
     if (height <= 0) {
-        throw PrintError("Printing failed: the printer reports a page without height.");
+        throw PrintError(PrintFailure::PageWithoutHeight);
     }
     return height;
 }

@@ -40,6 +40,9 @@ class CommandsTest : public WindowTestCase {
     void conversionError_data();
     void conversionError();
     void errorBoxIsTitledWithTheProgramsName();
+    void calculateMovesTheFocusToTheResult_data();
+    void calculateMovesTheFocusToTheResult();
+    void spacePressedTwiceOnBerechnenKeepsTheJob();
     void reset_data();
     void reset();
     void changeKeepsEntriesAndReport();
@@ -125,26 +128,39 @@ void CommandsTest::refusedJob() {
 }
 
 void CommandsTest::conversionError_data() {
-    QTest::addColumn<bool>("resultMode");  // the error strikes in result mode (from the menu)
+    QTest::addColumn<QString>("languageItem");  // chosen before; empty: none
+    QTest::addColumn<bool>("resultMode");       // the error strikes in result mode (from the menu)
     QTest::addColumn<QString>("fieldName");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
 
-    QTest::newRow("decimal size, input mode") << false << "TM2"
-                                              << "12.5";
-    QTest::newRow("trailing blank, input mode") << false << "Groesse"
-                                                << "1000 ";
-    QTest::newRow("letters in the loss, result mode") << true << "Verlustname"
-                                                      << "abc";
-    QTest::newRow("too large a count, result mode") << true << "AM1"
-                                                    << "2147483648";
+    QTest::newRow("decimal size, input mode, no language chosen")
+        << "" << false << "TM2"
+        << "12.5"
+        << "'12.5' ist keine gültige ganze Zahl.";
+    QTest::newRow("trailing blank, input mode, English") << "Englisch1" << false << "Groesse"
+                                                         << "1000 "
+                                                         << "'1000 ' is not a valid whole number.";
+    QTest::newRow("letters in the loss, result mode, German")
+        << "Deutsch1" << true << "Verlustname"
+        << "abc"
+        << "'abc' ist keine gültige ganze Zahl.";
+    QTest::newRow("too large a count, result mode, English")
+        << "Englisch1" << true << "AM1"
+        << "2147483648"
+        << "'2147483648' is not a valid whole number.";
 }
 
 void CommandsTest::conversionError() {
+    QFETCH(QString, languageItem);
     QFETCH(bool, resultMode);
     QFETCH(QString, fieldName);
     QFETCH(QString, text);
+    QFETCH(QString, error);
 
-    trigger(form(), "Englisch1");
+    if (!languageItem.isEmpty()) {
+        trigger(form(), languageItem);
+    }
     fillOneWholeJob(form());
     click(form(), "Berechnen");
     if (!resultMode) {
@@ -163,14 +179,16 @@ void CommandsTest::conversionError() {
 
     QCOMPARE(boxes().size(), std::size_t{1});
     QCOMPARE(boxes().front().kind, BoxKind::Error);
-    QCOMPARE(boxes().front().text, "'" + text + "' is not a valid whole number.");
+    QCOMPARE(boxes().front().text, error);
     QCOMPARE(memoLines(form()), memoBefore);
     QCOMPARE(modeOf(form()), modeBefore);
     QCOMPARE(entryTexts(form()), textsBefore);
     // Only the plan table's numbers are cleared; the language code stays.
     QCOMPARE(form().planTable()[1].pattern[1], 0);
     QCOMPARE(form().planTable()[spaltwerk::engine::kWholeSizeRecord].jobValue, 0);
-    QCOMPARE(form().planTable().languageCode(), std::string("E"));
+    const std::string languageCode =
+        languageItem.isEmpty() ? "" : languageItem.left(1).toStdString();
+    QCOMPARE(form().planTable().languageCode(), languageCode);
 
     // The window goes on: with the text corrected, Calculate works again.
     field(form(), fieldName)->setText(fieldName == "Verlustname" ? "0" : "1");
@@ -196,8 +214,61 @@ void CommandsTest::errorBoxIsTitledWithTheProgramsName() {
     });
     click(form(), "Berechnen");
     QCOMPARE(title, QString("spaltwerk"));
-    QCOMPARE(text, QString("'12.5' is not a valid whole number."));
+    QCOMPARE(text, QString("'12.5' ist keine gültige ganze Zahl."));
     QCOMPARE(modeOf(form()), QString("input"));
+}
+
+void CommandsTest::calculateMovesTheFocusToTheResult_data() {
+    QTest::addColumn<QString>("source");  // the button, pressed by key, or the menu item
+    QTest::addColumn<bool>("refused");    // an empty job, refused with a message
+
+    QTest::newRow("button Berechnen") << "Berechnen" << false;
+    QTest::newRow("menu item Berechnen1") << "Berechnen1" << false;
+    QTest::newRow("button Berechnen, refused job") << "Berechnen" << true;
+    QTest::newRow("menu item Berechnen1 in result mode, refused job") << "Berechnen1" << true;
+}
+
+void CommandsTest::calculateMovesTheFocusToTheResult() {
+    QFETCH(QString, source);
+    QFETCH(bool, refused);
+
+    if (source == "Berechnen1") {
+        fillOneWholeJob(form());
+        click(form(), "Berechnen");  // the menu item also calculates in result mode
+        field(form(), "Groesse")->setFocus();
+    }
+    if (refused) {
+        fill(form(), {{"Groesse", " "}});
+    } else {
+        fillOneWholeJob(form());
+    }
+    if (source == "Berechnen") {
+        auto* button = child<QPushButton>(form(), source);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    } else {
+        trigger(form(), source);
+    }
+
+    QCOMPARE(boxes().size(), std::size_t{refused ? 1u : 0u});
+    QCOMPARE(modeOf(form()), QString("result"));
+    QCOMPARE(QApplication::focusWidget(), child(form(), "Memo1"));
+}
+
+void CommandsTest::spacePressedTwiceOnBerechnenKeepsTheJob() {
+    // A keyboard user: Tab to Berechnen, then Space twice.
+    fillOneWholeJob(form());
+    fill(form(), {{"textfeld", "Regal 7"}});
+    const QStringList texts = entryTexts(form());
+    child(form(), "Berechnen")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+    QCOMPARE(entryTexts(form()), texts);
+    QCOMPARE(memoLines(form()), QStringList({kOneWholeLine, kRule}));
+    QCOMPARE(modeOf(form()), QString("result"));
+    QCOMPARE(QApplication::focusWidget(), child(form(), "Memo1"));
+    QVERIFY(boxes().empty());
 }
 
 void CommandsTest::reset_data() {

@@ -33,12 +33,21 @@ void NoPrinterTest::printReportsTheFailureAndTheWindowGoesOn() {
     click(form(), "Berechnen");
     const QStringList report = memoLines(form());
 
-    // Twice: the command keeps nothing, so a second try fails the same way.
-    for (int attempt = 1; attempt <= 2; ++attempt) {
+    // The command keeps nothing, so a second try fails the same way; the text follows the
+    // interface language.
+    const QString german = "Drucken fehlgeschlagen: es ist kein Drucker eingerichtet.";
+    const QString english = "Printing failed: no printer is installed.";
+    const std::pair<QString, QString> attempts[] = {
+        {"", german}, {"", german}, {"Englisch1", english}, {"Deutsch1", german}};
+    std::size_t boxCount = 0;
+    for (const auto& [languageItem, text] : attempts) {
+        if (!languageItem.isEmpty()) {
+            trigger(form(), languageItem);
+        }
         QVERIFY(choose(form(), "Drucken1"));
-        QCOMPARE(boxes().size(), std::size_t(attempt));
+        QCOMPARE(boxes().size(), ++boxCount);
         QCOMPARE(boxes().back().kind, BoxKind::Error);
-        QCOMPARE(boxes().back().text, QString("Printing failed: no printer is installed."));
+        QCOMPARE(boxes().back().text, text);
     }
     QCOMPARE(modeOf(form()), QString("result"));
     QCOMPARE(memoLines(form()), report);
@@ -50,7 +59,7 @@ void NoPrinterTest::printReportsTheFailureAndTheWindowGoesOn() {
     click(form(), "Berechnen");
     QCOMPARE(memoLines(form()).first(), " ( 01 ) * 950 * = 500,300,150," + QString(53, ' '));
     QCOMPARE(modeOf(form()), QString("result"));
-    QCOMPARE(boxes().size(), std::size_t(2));
+    QCOMPARE(boxes().size(), boxCount);
 }
 
 SPALTWERK_APP_TEST_MAIN(NoPrinterTest)

@@ -191,7 +191,8 @@ void PrintOnQueueTest::refusesWhenNoQueueIsTheDefault() {
 
     QCOMPARE(boxes().size(), std::size_t(1));
     QCOMPARE(boxes().front().kind, spaltwerk::app::BoxKind::Error);
-    QCOMPARE(boxes().front().text, QString("Printing failed: no default printer is set."));
+    QCOMPARE(boxes().front().text,
+             QString("Drucken fehlgeschlagen: es ist kein Standarddrucker festgelegt."));
     QCOMPARE(modeOf(form()), QString("result"));
 }
 
