@@ -1,8 +1,9 @@
 // spaltwerk-batch: one job file in, the output area's lines out.
 //
-//   spaltwerk-batch [--lang D|E] [--stats] [JOBFILE]
+//   spaltwerk-batch [--minimum] [--lang D|E] [--stats] [JOBFILE]
 //
-// Exit codes: 0 plan printed, 1 job refused, 2 a field is no whole number, 64 bad usage.
+// Exit codes: 0 plan printed, 1 job refused, 2 a field is no whole number, 3 the solver plugin
+// cannot be loaded, 64 bad usage.
 
 #include <cstdio>
 #include <fstream>
@@ -11,10 +12,12 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <spaltwerk/engine/calculate.h>
 #include <spaltwerk/engine/plan_table.h>
 #include <spaltwerk/tools/job_file.h>
+#include <spaltwerk/tools/minimum_run.h>
 
 namespace {
 
@@ -27,6 +30,7 @@ constexpr int kExitUsage = 64;
 struct Options {
     std::string languageCode;
     bool stats = false;
+    bool minimum = false;
     std::optional<std::string> jobFile;
 };
 
@@ -47,6 +51,8 @@ Options parseOptions(int argc, char** argv) {
             options.languageCode = argv[++i];
         } else if (arg == "--stats") {
             options.stats = true;
+        } else if (arg == "--minimum") {
+            options.minimum = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError("unknown option " + arg);
         } else if (options.jobFile) {
@@ -90,17 +96,34 @@ int run(const Options& options) {
                   << '\n';
         return kExitRefused;
     }
+    engine::CalculationStats stats = calculation.stats;
+    std::vector<std::string> lines = calculation.lines;
+    std::optional<tools::MinimumOutcome> minimum;
+    if (options.minimum) {
+        minimum = tools::findMinimumPlan(fields, planTable);
+        engine::PlanTable minimumTable;
+        lines = tools::minimumReportLines(*minimum, minimumTable);
+        stats.wholes = static_cast<int>(minimum->wholes.size());
+        stats.waste = minimum->waste;
+        stats.wasteBeforeLast = minimum->wasteBeforeLast;
+    }
+    const int lowerBound =
+        !options.stats ? 0 : (minimum ? minimum->lowerBound : tools::findLowerBound(fields));
     std::string out;
-    for (const std::string& line : calculation.lines) {
+    for (const std::string& line : lines) {
         out += line;
         out += '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     if (options.stats) {
-        const engine::CalculationStats& s = calculation.stats;
-        std::cerr << "steps=" << s.steps << " limit_hit=" << (s.stepLimitReached ? 1 : 0)
-                  << " wholes=" << s.wholes << " waste=" << s.waste
-                  << " waste_before_last=" << s.wasteBeforeLast << '\n';
+        std::cerr << "steps=" << stats.steps << " limit_hit=" << (stats.stepLimitReached ? 1 : 0)
+                  << " wholes=" << stats.wholes << " waste=" << stats.waste
+                  << " waste_before_last=" << stats.wasteBeforeLast
+                  << " lower_bound=" << lowerBound;
+        if (minimum) {
+            std::cerr << " proven=" << (minimum->proven ? 1 : 0);
+        }
+        std::cerr << '\n';
     }
     return 0;
 }
@@ -112,7 +135,7 @@ int main(int argc, char** argv) {
         return run(parseOptions(argc, argv));
     } catch (const UsageError& e) {
         std::cerr << "spaltwerk-batch: " << e.what()
-                  << "\nusage: spaltwerk-batch [--lang D|E] [--stats] [JOBFILE]\n";
+                  << "\nusage: spaltwerk-batch [--minimum] [--lang D|E] [--stats] [JOBFILE]\n";
         return kExitUsage;
     } catch (const tools::JobFileError& e) {
         std::cerr << "spaltwerk-batch: " << e.what() << '\n';
@@ -121,5 +144,8 @@ int main(int argc, char** argv) {
         std::cerr << "error: field " << e.fieldName() << ": \"" << tools::printable(e.text())
                   << "\" is not a whole number\n";
         return kExitConversion;
+    } catch (const tools::SolverUnavailable& e) {
+        std::cerr << "spaltwerk-batch: " << e.what() << '\n';
+        return tools::kExitSolverMissing;
     }
 }

@@ -1,0 +1,159 @@
+#include "column_generation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include <ClpSimplex.hpp>
+
+#include "pattern_pricing.h"
+
+namespace spaltwerk::minimum {
+
+namespace {
+
+// Floating-point slack of the bound: a quotient just above a whole number is not rounded up.
+constexpr double kBoundTolerance = 1e-6;
+constexpr double kImproving = 1.0 + 1e-9;
+
+// One pattern of each type alone, as many as fit: with them every demand can be covered.
+std::vector<TypeCounts> singleTypeColumns(const CuttingInstance& instance,
+                                          const std::vector<int>& demand) {
+    std::vector<TypeCounts> columns;
+    for (std::size_t t = 0; t < instance.types.size(); ++t) {
+        if (demand[t] == 0) {
+            continue;
+        }
+        TypeCounts pattern(instance.types.size(), 0);
+        pattern[t] = std::min(demand[t], engine::kMaxPiecesPerWhole);
+        while (!fits(instance, pattern)) {
+            --pattern[t];  // a single piece always fits: it is shorter than the whole
+        }
+        columns.push_back(pattern);
+    }
+    return columns;
+}
+
+class RestrictedMaster {
+  public:
+    RestrictedMaster(const CuttingInstance& instance, const std::vector<int>& demand)
+        : rows_(static_cast<int>(instance.types.size())) {
+        model_.setLogLevel(0);
+        model_.resize(rows_, 0);
+        for (int r = 0; r < rows_; ++r) {
+            model_.setRowBounds(r, demand[static_cast<std::size_t>(r)], COIN_DBL_MAX);
+        }
+    }
+
+    bool add(const TypeCounts& pattern) {
+        if (!known_.insert(pattern).second) {
+            return false;
+        }
+        std::vector<int> rows;
+        std::vector<double> elements;
+        for (int r = 0; r < rows_; ++r) {
+            if (pattern[static_cast<std::size_t>(r)] > 0) {
+                rows.push_back(r);
+                elements.push_back(pattern[static_cast<std::size_t>(r)]);
+            }
+        }
+        model_.addColumn(static_cast<int>(rows.size()), rows.data(), elements.data(), 0.0,
+                         COIN_DBL_MAX, 1.0);
+        columns_.push_back(pattern);
+        return true;
+    }
+
+    bool solve() {
+        model_.primal();
+        return model_.isProvenOptimal();
+    }
+
+    std::vector<double> duals() const {
+        const double* row = model_.dualRowSolution();
+        std::vector<double> values(static_cast<std::size_t>(rows_));
+        for (int r = 0; r < rows_; ++r) {
+            values[static_cast<std::size_t>(r)] = std::max(0.0, row[r]);
+        }
+        return values;
+    }
+
+    double objective() const { return model_.objectiveValue(); }
+    std::vector<double> usage() const {
+        const double* x = model_.primalColumnSolution();
+        return {x, x + columns_.size()};
+    }
+    const std::vector<TypeCounts>& columns() const { return columns_; }
+
+  private:
+    const int rows_;
+    ClpSimplex model_;
+    std::vector<TypeCounts> columns_;
+    std::set<TypeCounts> known_;
+};
+
+// sum(demand * value) / (the most a pattern is worth), rounded up with a tolerance.
+int dualBound(const std::vector<int>& demand, const std::vector<double>& values,
+              double mostPerPattern) {
+    if (mostPerPattern <= 0.0) {
+        return 0;
+    }
+    double covered = 0.0;
+    for (std::size_t t = 0; t < demand.size(); ++t) {
+        covered += demand[t] * values[t];
+    }
+    return static_cast<int>(std::ceil(covered / mostPerPattern - kBoundTolerance));
+}
+
+}  // namespace
+
+int elementaryBound(const CuttingInstance& instance, const std::vector<int>& demand) {
+    std::int64_t parts = 0;
+    std::int64_t length = 0;
+    for (std::size_t t = 0; t < demand.size(); ++t) {
+        parts += demand[t];
+        length += demand[t] * instance.types[t].length;
+    }
+    std::int64_t bound = (parts + engine::kMaxPiecesPerWhole - 1) / engine::kMaxPiecesPerWhole;
+    if (instance.capacity > 0 && length > 0) {
+        bound = std::max(bound, (length + instance.capacity - 1) / instance.capacity);
+    }
+    return static_cast<int>(bound);
+}
+
+LinearRelaxation solveRelaxation(const CuttingInstance& instance, const std::vector<int>& demand,
+                                 const std::vector<TypeCounts>& startColumns, int stopAt,
+                                 const WorkLimits& limits) {
+    LinearRelaxation result;
+    result.lowerBound = elementaryBound(instance, demand);
+    RestrictedMaster master(instance, demand);
+    for (const TypeCounts& column : startColumns) {
+        master.add(column);
+    }
+    for (const TypeCounts& column : singleTypeColumns(instance, demand)) {
+        master.add(column);
+    }
+    while (master.solve()) {
+        const std::vector<double> values = master.duals();
+        const PricedPattern priced = priceBestPattern(instance, demand, values, limits.pricingNodes);
+        result.lowerBound =
+            std::max(result.lowerBound, dualBound(demand, values, priced.upperBound));
+        if (priced.upperBound <= kImproving) {
+            result.converged = true;
+            break;
+        }
+        // The bound can rise no further than the rounded-up restricted relaxation.
+        const int restrictedCeiling =
+            static_cast<int>(std::ceil(master.objective() - kBoundTolerance));
+        if (result.lowerBound >= stopAt || result.lowerBound >= restrictedCeiling ||
+            static_cast<int>(master.columns().size()) >= limits.columns ||
+            priced.value <= kImproving || !master.add(priced.pattern)) {
+            break;
+        }
+    }
+    result.columns = master.columns();
+    result.usage = master.usage();
+    result.objective = master.objective();
+    return result;
+}
+
+}  // namespace spaltwerk::minimum
