@@ -16,9 +16,17 @@ namespace {
 constexpr double kBoundTolerance = 1e-6;
 constexpr double kImproving = 1.0 + 1e-9;
 
-// One pattern of each type alone, as many as fit: with them every demand can be covered.
+// A piece of no length or less lets a whole take more, so a covering could count surplus pieces
+// of it as a gain: then the demand is met exactly instead.
+bool demandMetExactly(const CuttingInstance& instance) {
+    return std::any_of(instance.types.begin(), instance.types.end(),
+                       [](const PartType& type) { return type.length <= 0; });
+}
+
+// One pattern of each type alone, as many as fit, and (for an exact demand) a single piece:
+// with them every demand can be met.
 std::vector<TypeCounts> singleTypeColumns(const CuttingInstance& instance,
-                                          const std::vector<int>& demand) {
+                                          const std::vector<int>& demand, bool exact) {
     std::vector<TypeCounts> columns;
     for (std::size_t t = 0; t < instance.types.size(); ++t) {
         if (demand[t] == 0) {
@@ -30,18 +38,23 @@ std::vector<TypeCounts> singleTypeColumns(const CuttingInstance& instance,
             --pattern[t];  // a single piece always fits: it is shorter than the whole
         }
         columns.push_back(pattern);
+        if (exact) {
+            pattern[t] = 1;
+            columns.push_back(pattern);
+        }
     }
     return columns;
 }
 
 class RestrictedMaster {
   public:
-    RestrictedMaster(const CuttingInstance& instance, const std::vector<int>& demand)
-        : rows_(static_cast<int>(instance.types.size())) {
+    RestrictedMaster(const CuttingInstance& instance, const std::vector<int>& demand, bool exact)
+        : rows_(static_cast<int>(instance.types.size())), exact_(exact) {
         model_.setLogLevel(0);
         model_.resize(rows_, 0);
         for (int r = 0; r < rows_; ++r) {
-            model_.setRowBounds(r, demand[static_cast<std::size_t>(r)], COIN_DBL_MAX);
+            const double parts = demand[static_cast<std::size_t>(r)];
+            model_.setRowBounds(r, parts, exact ? parts : COIN_DBL_MAX);
         }
     }
 
@@ -72,7 +85,8 @@ class RestrictedMaster {
         const double* row = model_.dualRowSolution();
         std::vector<double> values(static_cast<std::size_t>(rows_));
         for (int r = 0; r < rows_; ++r) {
-            values[static_cast<std::size_t>(r)] = std::max(0.0, row[r]);
+            // Any values give a bound for an exact demand; a covering needs them non-negative.
+            values[static_cast<std::size_t>(r)] = exact_ ? row[r] : std::max(0.0, row[r]);
         }
         return values;
     }
@@ -86,6 +100,7 @@ class RestrictedMaster {
 
   private:
     const int rows_;
+    const bool exact_;
     ClpSimplex model_;
     std::vector<TypeCounts> columns_;
     std::set<TypeCounts> known_;
@@ -125,11 +140,12 @@ LinearRelaxation solveRelaxation(const CuttingInstance& instance, const std::vec
                                  const WorkLimits& limits) {
     LinearRelaxation result;
     result.lowerBound = elementaryBound(instance, demand);
-    RestrictedMaster master(instance, demand);
+    const bool exact = demandMetExactly(instance);
+    RestrictedMaster master(instance, demand, exact);
     for (const TypeCounts& column : startColumns) {
         master.add(column);
     }
-    for (const TypeCounts& column : singleTypeColumns(instance, demand)) {
+    for (const TypeCounts& column : singleTypeColumns(instance, demand, exact)) {
         master.add(column);
     }
     while (master.solve()) {

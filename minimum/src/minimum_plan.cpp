@@ -67,10 +67,12 @@ MinimumPlan findMinimumPlan(const engine::Job& sortedJob, const std::vector<Patt
 
     const LinearRelaxation relaxation = solveRelaxation(
         instance, demand, start.patterns, static_cast<int>(best.size()), limits);
-    if (relaxation.lowerBound < static_cast<int>(best.size())) {
-        if (std::optional<std::vector<TypeCounts>> dived = diveForPlan(
-                instance, relaxation, static_cast<int>(best.size()), limits)) {
-            best = std::move(*dived);
+    for (DiveStep step : {DiveStep::EveryWholeUse, DiveStep::MostUsed}) {
+        if (relaxation.lowerBound < static_cast<int>(best.size())) {
+            if (std::optional<std::vector<TypeCounts>> dived = diveForPlan(
+                    instance, relaxation, step, static_cast<int>(best.size()), limits)) {
+                best = std::move(*dived);
+            }
         }
     }
     if (relaxation.lowerBound < static_cast<int>(best.size())) {

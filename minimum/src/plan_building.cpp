@@ -6,20 +6,24 @@ namespace spaltwerk::minimum {
 
 std::vector<TypeCounts> firstFitDecreasing(const CuttingInstance& instance) {
     std::vector<TypeCounts> wholes;
+    std::vector<std::int64_t> lengths;
+    std::vector<int> pieces;
     for (std::size_t t = 0; t < instance.types.size(); ++t) {
+        const std::int64_t length = instance.types[t].length;
         for (int piece = 0; piece < instance.types[t].count; ++piece) {
-            bool placed = false;
-            for (TypeCounts& whole : wholes) {
-                ++whole[t];
-                if (fits(instance, whole)) {
-                    placed = true;
-                    break;
-                }
-                --whole[t];
+            std::size_t w = 0;
+            while (w < wholes.size() && (pieces[w] == engine::kMaxPiecesPerWhole ||
+                                         lengths[w] + length > instance.capacity)) {
+                ++w;
             }
-            if (!placed) {
-                wholes.emplace_back(instance.types.size(), 0)[t] = 1;
+            if (w == wholes.size()) {
+                wholes.emplace_back(instance.types.size(), 0);
+                lengths.push_back(0);
+                pieces.push_back(0);
             }
+            ++wholes[w][t];
+            lengths[w] += length;
+            ++pieces[w];
         }
     }
     return wholes;

@@ -43,8 +43,8 @@ int cutColumn(const CuttingInstance& instance, const TypeCounts& column, int tim
 }  // namespace
 
 std::optional<std::vector<TypeCounts>> diveForPlan(const CuttingInstance& instance,
-                                                   const LinearRelaxation& relaxation, int beat,
-                                                   const WorkLimits& limits) {
+                                                   const LinearRelaxation& relaxation, DiveStep step,
+                                                   int beat, const WorkLimits& limits) {
     std::vector<int> open;
     for (const PartType& type : instance.types) {
         open.push_back(type.count);
@@ -53,15 +53,20 @@ std::optional<std::vector<TypeCounts>> diveForPlan(const CuttingInstance& instan
     LinearRelaxation current = relaxation;
     for (;;) {
         int cut = 0;
-        for (std::size_t c = 0; c < current.columns.size(); ++c) {
-            const int times = static_cast<int>(std::floor(current.usage[c] + kWhole));
-            cut += cutColumn(instance, current.columns[c], times, open, wholes);
+        if (step == DiveStep::EveryWholeUse) {
+            for (std::size_t c = 0; c < current.columns.size(); ++c) {
+                const int times = static_cast<int>(std::floor(current.usage[c] + kWhole));
+                cut += cutColumn(instance, current.columns[c], times, open, wholes);
+            }
         }
         if (cut == 0) {
             const auto most = std::max_element(current.usage.begin(), current.usage.end());
+            if (most == current.usage.end()) {
+                return std::nullopt;
+            }
             const std::size_t c = static_cast<std::size_t>(most - current.usage.begin());
-            if (most == current.usage.end() ||
-                cutColumn(instance, current.columns[c], 1, open, wholes) == 0) {
+            const int times = std::max(1, static_cast<int>(std::floor(*most + kWhole)));
+            if (cutColumn(instance, current.columns[c], times, open, wholes) == 0) {
                 return std::nullopt;
             }
         }

@@ -8,12 +8,15 @@
 
 namespace spaltwerk::minimum {
 
-// A plan by diving on the relaxation: every column the relaxation uses a whole number of times
-// or more is cut that often (one of the most used when none is), and the relaxation is solved
+// Which columns one step of a dive cuts: every column as often as the relaxation uses it whole
+// (the most used one once when none is used whole), or only the most used column.
+enum class DiveStep { EveryWholeUse, MostUsed };
+
+// A plan by diving on the relaxation: the step's columns are cut, and the relaxation is solved
 // again for the parts still open, until none are. Empty when the plan could not have fewer
 // than beat wholes.
 std::optional<std::vector<TypeCounts>> diveForPlan(const CuttingInstance& instance,
-                                                   const LinearRelaxation& relaxation, int beat,
-                                                   const WorkLimits& limits);
+                                                   const LinearRelaxation& relaxation, DiveStep step,
+                                                   int beat, const WorkLimits& limits);
 
 }  // namespace spaltwerk::minimum
