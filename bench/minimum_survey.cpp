@@ -11,13 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <spaltwerk/engine/search.h>
 #include <spaltwerk/minimum/minimum_plan.h>
 #include <spaltwerk/tools/job_file.h>
 #include "random_jobs.h"
@@ -36,26 +34,13 @@ struct Row {
     double milliseconds = 0.0;
 };
 
-std::vector<minimum::Pattern> windowPlan(const engine::Job& job) {
-    auto result = std::make_unique<engine::SearchResult>();
-    engine::searchBestPlan(job, *result);
-    std::vector<minimum::Pattern> plan;
-    for (int w = 1; w <= engine::kMaxWholes && result->bestPlan[w][1] > 0; ++w) {
-        minimum::Pattern& whole = plan.emplace_back();
-        for (int p = 1; p <= engine::kPositions && result->bestPlan[w][p] > 0; ++p) {
-            whole.push_back(result->bestPlan[w][p]);
-        }
-    }
-    return plan;
-}
-
 Row survey(const std::string& name, const engine::Job& job) {
     Row row;
     row.name = name;
     for (int t = 1; t <= engine::kTypeSlots; ++t) {
         row.parts += job.counts[t];
     }
-    const std::vector<minimum::Pattern> window = windowPlan(job);
+    const std::vector<minimum::Pattern> window = minimum::testing::windowPlanOf(job);
     const auto start = std::chrono::steady_clock::now();
     const minimum::MinimumPlan plan = minimum::findMinimumPlan(job, window);
     row.milliseconds =

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
+
+#include <spaltwerk/engine/search.h>
 
 namespace spaltwerk::minimum::testing {
 
@@ -93,6 +96,19 @@ engine::Job anyAcceptedJob(std::mt19937& random) {
 
 engine::Job tinyJob(std::mt19937& random) {
     return drawJob(random, tinyShape);
+}
+
+std::vector<Pattern> windowPlanOf(const engine::Job& sortedJob) {
+    auto result = std::make_unique<engine::SearchResult>();
+    engine::searchBestPlan(sortedJob, *result);
+    std::vector<Pattern> plan;
+    for (int w = 1; w <= engine::kMaxWholes && result->bestPlan[w][1] > 0; ++w) {
+        Pattern& whole = plan.emplace_back();
+        for (int p = 1; p <= engine::kPositions && result->bestPlan[w][p] > 0; ++p) {
+            whole.push_back(result->bestPlan[w][p]);
+        }
+    }
+    return plan;
 }
 
 }  // namespace spaltwerk::minimum::testing

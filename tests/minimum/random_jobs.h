@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include <spaltwerk/engine/job.h>
+#include <spaltwerk/minimum/minimum_plan.h>
 
 namespace spaltwerk::minimum::testing {
 
@@ -17,5 +19,8 @@ engine::Job anyAcceptedJob(std::mt19937& random);
 
 // Small enough to enumerate every plan: up to 4 types, up to 8 parts, losses -3 to 4.
 engine::Job tinyJob(std::mt19937& random);
+
+// The window's plan of a sorted job, each whole as its pieces.
+std::vector<Pattern> windowPlanOf(const engine::Job& sortedJob);
 
 }  // namespace spaltwerk::minimum::testing
