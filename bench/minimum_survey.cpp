@@ -49,9 +49,10 @@ Row survey(const std::string& name, const engine::Job& job) {
     row.minimum = static_cast<int>(plan.wholes.size());
     row.bound = plan.lowerBound;
     row.proven = plan.proven;
-    std::printf("%-28s W=%10d loss=%3d parts=%4d window=%4d minimum=%4d bound=%4d proven=%d ms=%8.2f\n",
-                name.c_str(), job.wholeSize, job.lossPerCut, row.parts, row.window, row.minimum, row.bound, row.proven ? 1 : 0,
-                row.milliseconds);
+    std::printf(
+        "%-28s W=%10d loss=%3d parts=%4d window=%4d minimum=%4d bound=%4d proven=%d ms=%8.2f\n",
+        name.c_str(), job.wholeSize, job.lossPerCut, row.parts, row.window, row.minimum, row.bound,
+        row.proven ? 1 : 0, row.milliseconds);
     return row;
 }
 
@@ -68,15 +69,16 @@ void summarize(std::vector<Row> rows) {
     if (rows.empty()) {
         return;
     }
-    const auto proven = std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.proven; });
+    const auto proven =
+        std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.proven; });
     const auto within50 = std::count_if(rows.begin(), rows.end(),
                                         [](const Row& r) { return r.milliseconds <= 50.0; });
     std::printf("\njobs=%zu proven=%ld (%.1f%%) within_50ms=%ld\n", rows.size(), proven,
                 100.0 * static_cast<double>(proven) / static_cast<double>(rows.size()), within50);
     for (const Row& r : rows) {
         if (r.minimum < r.window) {
-            std::printf("fewer: %s parts=%d window=%d minimum=%d (-%d)\n", r.name.c_str(),
-                        r.parts, r.window, r.minimum, r.window - r.minimum);
+            std::printf("fewer: %s parts=%d window=%d minimum=%d (-%d)\n", r.name.c_str(), r.parts,
+                        r.window, r.minimum, r.window - r.minimum);
         }
     }
     std::sort(rows.begin(), rows.end(),

@@ -11,6 +11,8 @@ packages=(
     # build and headless tests; DejaVu Sans Condensed stands in for the window's font
     cmake g++ make pkg-config qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
     libgtest-dev libbenchmark-dev
+    # the solver plugin of spaltwerk-batch --minimum: COIN-OR's linear and integer solvers
+    coinor-libclp-dev coinor-libcbc-dev
     # printing through a real print server to PDF files, and reading them back
     cups printer-driver-cups-pdf poppler-utils
     # Qt's own German texts: the fields' context menus, the buttons of its boxes

@@ -150,7 +150,8 @@ LinearRelaxation solveRelaxation(const CuttingInstance& instance, const std::vec
     }
     while (master.solve()) {
         const std::vector<double> values = master.duals();
-        const PricedPattern priced = priceBestPattern(instance, demand, values, limits.pricingNodes);
+        const PricedPattern priced =
+            priceBestPattern(instance, demand, values, limits.pricingNodes);
         result.lowerBound =
             std::max(result.lowerBound, dualBound(demand, values, priced.upperBound));
         if (priced.upperBound <= kImproving) {

@@ -86,9 +86,8 @@ void enlargeLargestRest(const CuttingInstance& instance, std::vector<TypeCounts>
                     const std::int64_t backLength = move ? 0 : instance.types[in].length;
                     const std::int64_t backSize = move ? 0 : instance.types[in].size;
                     const int backPieces = move ? 0 : 1;
-                    const WholeLoad targetAfter{
-                        loads[target].length - leaving.length + backLength,
-                        loads[target].pieces - 1 + backPieces};
+                    const WholeLoad targetAfter{loads[target].length - leaving.length + backLength,
+                                                loads[target].pieces - 1 + backPieces};
                     const WholeLoad otherAfter{loads[other].length + leaving.length - backLength,
                                                loads[other].pieces + 1 - backPieces};
                     const std::int64_t gain = leaving.size - backSize;

@@ -40,7 +40,9 @@ std::vector<int> columnUse(const std::vector<TypeCounts>& columns, const Pattern
     std::vector<int> use(columns.size(), 0);
     for (std::size_t p = 0; p < plan.patterns.size(); ++p) {
         const auto column = std::find(columns.begin(), columns.end(), plan.patterns[p]);
-        use[static_cast<std::size_t>(column - columns.begin())] = plan.counts[p];
+        if (column != columns.end()) {
+            use[static_cast<std::size_t>(column - columns.begin())] = plan.counts[p];
+        }
     }
     return use;
 }
@@ -65,20 +67,21 @@ MinimumPlan findMinimumPlan(const engine::Job& sortedJob, const std::vector<Patt
     std::vector<TypeCounts> best = startingPlan(instance, fallbackPlan);
     const PatternUse start = distinctPatterns(best);
 
-    const LinearRelaxation relaxation = solveRelaxation(
-        instance, demand, start.patterns, static_cast<int>(best.size()), limits);
+    const LinearRelaxation relaxation =
+        solveRelaxation(instance, demand, start.patterns, static_cast<int>(best.size()), limits);
+    int diveStepsLeft = limits.diveSteps;
     for (DiveStep step : {DiveStep::EveryWholeUse, DiveStep::MostUsed}) {
         if (relaxation.lowerBound < static_cast<int>(best.size())) {
-            if (std::optional<std::vector<TypeCounts>> dived = diveForPlan(
-                    instance, relaxation, step, static_cast<int>(best.size()), limits)) {
+            if (std::optional<std::vector<TypeCounts>> dived =
+                    diveForPlan(instance, relaxation, step, static_cast<int>(best.size()), limits,
+                                diveStepsLeft)) {
                 best = std::move(*dived);
             }
         }
     }
     if (relaxation.lowerBound < static_cast<int>(best.size())) {
-        const std::vector<int> counts =
-            solveOnColumns(relaxation.columns, demand, columnUse(relaxation.columns, start),
-                           limits.integerNodes);
+        const std::vector<int> counts = solveOnColumns(
+            relaxation.columns, demand, columnUse(relaxation.columns, start), limits.integerNodes);
         std::optional<std::vector<TypeCounts>> found =
             wholesFromColumns(instance, relaxation.columns, counts);
         if (found && found->size() < best.size() && isPlanOf(instance, *found)) {

@@ -121,13 +121,15 @@ class Pricing {
             return;
         }
         const double reachable = bound(k, room, slots);
-        if (reachable == kInfeasible || (!best_.empty() && value + reachable <= bestValue_ + 1e-12)) {
+        if (reachable == kInfeasible ||
+            (!best_.empty() && value + reachable <= bestValue_ + 1e-12)) {
             return;
         }
         const Item& item = items_[k];
         int most = std::min(item.most, slots);
         if (item.length > 0) {
-            most = room < 0 ? 0 : static_cast<int>(std::min<std::int64_t>(most, room / item.length));
+            most =
+                room < 0 ? 0 : static_cast<int>(std::min<std::int64_t>(most, room / item.length));
         }
         for (int copies = most; copies >= 0 && nodes_ <= nodeLimit_; --copies) {
             chosen_[k] = copies;

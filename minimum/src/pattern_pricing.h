@@ -7,9 +7,9 @@
 namespace spaltwerk::minimum {
 
 struct PricedPattern {
-    TypeCounts pattern;        // the most valuable fitting pattern found (empty: none)
-    double value = 0.0;        // its value
-    double upperBound = 0.0;   // no fitting pattern is worth more
+    TypeCounts pattern;       // the most valuable fitting pattern found (empty: none)
+    double value = 0.0;       // its value
+    double upperBound = 0.0;  // no fitting pattern is worth more
     long nodes = 0;
 };
 

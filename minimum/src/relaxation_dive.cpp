@@ -43,8 +43,9 @@ int cutColumn(const CuttingInstance& instance, const TypeCounts& column, int tim
 }  // namespace
 
 std::optional<std::vector<TypeCounts>> diveForPlan(const CuttingInstance& instance,
-                                                   const LinearRelaxation& relaxation, DiveStep step,
-                                                   int beat, const WorkLimits& limits) {
+                                                   const LinearRelaxation& relaxation,
+                                                   DiveStep step, int beat,
+                                                   const WorkLimits& limits, int& stepsLeft) {
     std::vector<int> open;
     for (const PartType& type : instance.types) {
         open.push_back(type.count);
@@ -72,6 +73,9 @@ std::optional<std::vector<TypeCounts>> diveForPlan(const CuttingInstance& instan
         }
         if (std::all_of(open.begin(), open.end(), [](int parts) { return parts == 0; })) {
             break;
+        }
+        if (stepsLeft-- <= 0) {
+            return std::nullopt;
         }
         std::vector<TypeCounts> start;
         for (const TypeCounts& column : current.columns) {

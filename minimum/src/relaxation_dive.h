@@ -14,9 +14,10 @@ enum class DiveStep { EveryWholeUse, MostUsed };
 
 // A plan by diving on the relaxation: the step's columns are cut, and the relaxation is solved
 // again for the parts still open, until none are. Empty when the plan could not have fewer
-// than beat wholes.
+// than beat wholes, or when stepsLeft, counted down by each relaxation solved again, runs out.
 std::optional<std::vector<TypeCounts>> diveForPlan(const CuttingInstance& instance,
-                                                   const LinearRelaxation& relaxation, DiveStep step,
-                                                   int beat, const WorkLimits& limits);
+                                                   const LinearRelaxation& relaxation,
+                                                   DiveStep step, int beat,
+                                                   const WorkLimits& limits, int& stepsLeft);
 
 }  // namespace spaltwerk::minimum

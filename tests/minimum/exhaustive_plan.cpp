@@ -10,7 +10,8 @@ namespace {
 
 class Enumeration {
   public:
-    explicit Enumeration(const engine::Job& job) : wholeSize_(job.wholeSize), loss_(job.lossPerCut) {
+    explicit Enumeration(const engine::Job& job)
+        : wholeSize_(job.wholeSize), loss_(job.lossPerCut) {
         for (int t = 1; t <= engine::kTypeSlots; ++t) {
             if (job.counts[t] > 0) {
                 sizes_.push_back(job.sizes[t]);

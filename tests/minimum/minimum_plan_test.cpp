@@ -139,7 +139,8 @@ TEST(MinimumPlanTest, ListsThePatternsLargestFirstAndTheLargestRestLast) {
     // Five wholes of 10+10, one of 10+5: the rest of 5 goes last.
     const engine::Job job = sortedJob(20, 0, {{10, 11}, {5, 1}});
     const MinimumPlan plan = findMinimumPlan(job, windowPlanOf(job));
-    const std::vector<Pattern> expected = {{10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 5}};
+    const std::vector<Pattern> expected = {{10, 10}, {10, 10}, {10, 10},
+                                           {10, 10}, {10, 10}, {10, 5}};
     EXPECT_EQ(plan.wholes, expected);
     EXPECT_TRUE(plan.proven);
 }

@@ -33,8 +33,8 @@ engine::Job drawJob(std::mt19937& random, Shape (*shapeOf)(std::mt19937&)) {
         job.wholeSize = static_cast<std::int32_t>(shape.wholeSize);
         job.lossPerCut = static_cast<std::int32_t>(shape.loss);
         std::set<std::int64_t> sizes;
-        for (int attempt = 0; attempt < 4 * shape.types && static_cast<int>(sizes.size()) < shape.types;
-             ++attempt) {
+        for (int attempt = 0;
+             attempt < 4 * shape.types && static_cast<int>(sizes.size()) < shape.types; ++attempt) {
             sizes.insert(between(random, shape.smallest, shape.largest));
         }
         const int types = static_cast<int>(sizes.size());
@@ -60,12 +60,13 @@ Shape realisticShape(std::mt19937& random) {
     const std::int64_t wholeSize = between(random, 100, kLargest[between(random, 0, 2)]);
     const double low = 0.035 + 0.12 * std::uniform_real_distribution<double>(0, 1)(random);
     const double high = low + (0.9 - low) * std::uniform_real_distribution<double>(0.1, 1)(random);
-    return {wholeSize,
-            between(random, 0, 5),
-            std::max<std::int64_t>(1, std::llround(low * static_cast<double>(wholeSize))),
-            std::min<std::int64_t>(wholeSize - 1, std::llround(high * static_cast<double>(wholeSize))),
-            static_cast<int>(between(random, 1, 18)),
-            static_cast<int>(between(random, 1, 1024))};
+    return {
+        wholeSize,
+        between(random, 0, 5),
+        std::max<std::int64_t>(1, std::llround(low * static_cast<double>(wholeSize))),
+        std::min<std::int64_t>(wholeSize - 1, std::llround(high * static_cast<double>(wholeSize))),
+        static_cast<int>(between(random, 1, 18)),
+        static_cast<int>(between(random, 1, 1024))};
 }
 
 Shape anyShape(std::mt19937& random) {
@@ -73,15 +74,16 @@ Shape anyShape(std::mt19937& random) {
     const std::int64_t loss =
         between(random, 0, 9) == 0 ? -between(random, 1, 20) : between(random, 0, wholeSize / 50);
     const int types = static_cast<int>(between(random, 1, 18));
-    return {wholeSize, loss,        wholeSize / 29 + 1, wholeSize - 1,
-            types,     static_cast<int>(between(random, types, 1024))};
+    return {wholeSize,     loss,  wholeSize / 29 + 1,
+            wholeSize - 1, types, static_cast<int>(between(random, types, 1024))};
 }
 
 Shape tinyShape(std::mt19937& random) {
     const std::int64_t wholeSize = between(random, 6, 60);
     const int types = static_cast<int>(between(random, 1, 4));
-    return {wholeSize, between(random, -3, 4), 1, wholeSize - 1, types,
-            static_cast<int>(between(random, types, 8))};
+    return {wholeSize, between(random, -3, 4),
+            1,         wholeSize - 1,
+            types,     static_cast<int>(between(random, types, 8))};
 }
 
 }  // namespace

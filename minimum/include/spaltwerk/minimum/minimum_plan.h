@@ -12,10 +12,11 @@ using Pattern = std::vector<std::int32_t>;
 
 // How much work one run may do, by counts only, so that a job gives the same plan everywhere.
 struct WorkLimits {
-    int columns = 4000;              // patterns the linear program may hold
-    long pricingNodes = 2'000'000;   // branch-and-bound nodes of one pricing step
-    long integerNodes = 20'000;      // branch-and-bound nodes of the integer program
-    int improvementPasses = 64;      // passes that enlarge the largest rest
+    int columns = 4000;             // patterns the linear program may hold
+    long pricingNodes = 2'000'000;  // branch-and-bound nodes of one pricing step
+    long integerNodes = 20'000;     // branch-and-bound nodes of the integer program
+    int diveSteps = 600;            // relaxations solved again while diving, in all
+    int improvementPasses = 64;     // passes that enlarge the largest rest
 };
 
 struct MinimumPlan {

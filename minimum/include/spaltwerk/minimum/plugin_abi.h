@@ -32,7 +32,7 @@ typedef struct SpaltwerkMinimumJob {
 typedef struct SpaltwerkMinimumResult {
     int32_t wholeCount;
     int32_t lowerBound;
-    int32_t proven; /* 1: no plan has fewer wholes */
+    int32_t proven;                                            /* 1: no plan has fewer wholes */
     SpaltwerkMinimumWhole wholes[kSpaltwerkMinimumWholes + 1]; /* 1..wholeCount, report order */
 } SpaltwerkMinimumResult;
 
