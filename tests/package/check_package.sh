@@ -87,14 +87,19 @@ elif [[ $stats != *" wholes=3 "*"lower_bound=3 proven=1" ]]; then
     fail "the installed spaltwerk-batch --minimum --stats reported: $stats"
 fi
 
-# Depends, as dpkg-shlibdeps derived it: the C++ run-time, Qt's widget libraries and the solver
-# plugin's COIN-OR libraries, each with a lowest version, and no development package.
+# Depends, as dpkg-shlibdeps derived it: the C++ run-time and Qt's widget libraries, each with a
+# lowest version, the solver plugin's COIN-OR libraries (whose packages state none for some),
+# and no development package.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 coinor-libcbc3 \
-    coinor-libclp1 coinor-libcoinutils3v5; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     if [[ ", $depends," != *", $library (>= "[0-9]*")",* ]]; then
         fail "Depends names no $library with a lowest version"
+    fi
+done
+for library in coinor-libcbc3 coinor-libclp1 coinor-libcoinutils3v5; do
+    if [[ ", $depends," != *", $library"[,\ ]* ]]; then
+        fail "Depends names no $library"
     fi
 done
 if [[ $depends == *-dev* ]]; then
