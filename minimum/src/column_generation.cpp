@@ -113,10 +113,14 @@ int dualBound(const std::vector<int>& demand, const std::vector<double>& values,
         return 0;
     }
     double covered = 0.0;
+    double parts = 0.0;
     for (std::size_t t = 0; t < demand.size(); ++t) {
         covered += demand[t] * values[t];
+        parts += demand[t];
     }
-    return static_cast<int>(std::ceil(covered / mostPerPattern - kBoundTolerance));
+    // No plan needs more wholes than parts: a quotient above that is no number to trust.
+    const double quotient = std::clamp(covered / mostPerPattern, 0.0, parts);
+    return static_cast<int>(std::ceil(quotient - kBoundTolerance));
 }
 
 }  // namespace
