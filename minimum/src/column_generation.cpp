@@ -132,7 +132,8 @@ int elementaryBound(const CuttingInstance& instance, const std::vector<int>& dem
         parts += demand[t];
         length += demand[t] * instance.types[t].length;
     }
-    std::int64_t bound = (parts + engine::kMaxPiecesPerWhole - 1) / engine::kMaxPiecesPerWhole;
+    const int mostPieces = std::max(1, mostPiecesPerWhole(instance, demand));
+    std::int64_t bound = (parts + mostPieces - 1) / mostPieces;
     if (instance.capacity > 0 && length > 0) {
         bound = std::max(bound, (length + instance.capacity - 1) / instance.capacity);
     }

@@ -24,7 +24,8 @@ LinearRelaxation solveRelaxation(const CuttingInstance& instance, const std::vec
                                  const std::vector<TypeCounts>& startColumns, int stopAt,
                                  const WorkLimits& limits);
 
-// A bound that needs no linear program: parts over 29 a whole, and length over capacity.
+// A bound that needs no linear program: parts over the most pieces a whole can hold, and length
+// over capacity.
 int elementaryBound(const CuttingInstance& instance, const std::vector<int>& demand);
 
 }  // namespace spaltwerk::minimum

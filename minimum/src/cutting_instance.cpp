@@ -1,6 +1,7 @@
 #include "cutting_instance.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace spaltwerk::minimum {
 
@@ -30,6 +31,26 @@ bool fits(const CuttingInstance& instance, const TypeCounts& pattern) {
         pieces += pattern[i];
     }
     return pieces >= 1 && pieces <= engine::kMaxPiecesPerWhole && length <= instance.capacity;
+}
+
+int mostPiecesPerWhole(const CuttingInstance& instance, const std::vector<int>& demand) {
+    std::vector<std::size_t> shortestFirst(instance.types.size());
+    std::iota(shortestFirst.begin(), shortestFirst.end(), std::size_t{0});
+    std::stable_sort(shortestFirst.begin(), shortestFirst.end(), [&instance](auto a, auto b) {
+        return instance.types[a].length < instance.types[b].length;
+    });
+    std::int64_t length = 0;
+    int pieces = 0;
+    for (std::size_t t : shortestFirst) {
+        for (int n = 0; n < demand[t] && pieces < engine::kMaxPiecesPerWhole; ++n) {
+            if (pieces > 0 && length + instance.types[t].length > instance.capacity) {
+                return pieces;
+            }
+            length += instance.types[t].length;
+            ++pieces;
+        }
+    }
+    return pieces;
 }
 
 Pattern piecesOf(const CuttingInstance& instance, const TypeCounts& pattern) {

@@ -31,6 +31,10 @@ CuttingInstance makeInstance(const engine::Job& sortedJob);
 
 bool fits(const CuttingInstance& instance, const TypeCounts& pattern);
 
+// The most pieces one whole can hold of the demand: the shortest ones, taken while they fit,
+// up to 29. No whole can hold more, since any other pieces are at least as long.
+int mostPiecesPerWhole(const CuttingInstance& instance, const std::vector<int>& demand);
+
 // Conversions between a whole's counts by type and its piece sizes, largest first. Sizes that
 // are no type of the instance give an empty result.
 Pattern piecesOf(const CuttingInstance& instance, const TypeCounts& pattern);

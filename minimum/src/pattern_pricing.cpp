@@ -50,12 +50,13 @@ class Pricing {
                          [this](int a, int b) { return items_[a].value > items_[b].value; });
         chosen_.assign(items_.size(), 0);
         capacity_ = instance.capacity;
+        mostPieces_ = mostPiecesPerWhole(instance, demand);
     }
 
     PricedPattern run() {
         PricedPattern result;
-        const double rootBound = bound(0, capacity_, engine::kMaxPiecesPerWhole);
-        search(0, capacity_, engine::kMaxPiecesPerWhole, 0.0);
+        const double rootBound = bound(0, capacity_, mostPieces_);
+        search(0, capacity_, mostPieces_, 0.0);
         result.nodes = nodes_;
         if (!best_.empty()) {
             result.pattern = best_;
@@ -110,7 +111,7 @@ class Pricing {
             return;
         }
         if (k == items_.size()) {
-            const int pieces = engine::kMaxPiecesPerWhole - slots;
+            const int pieces = mostPieces_ - slots;
             if (pieces >= 1 && room >= 0 && (best_.empty() || value > bestValue_)) {
                 best_.assign(types_, 0);
                 for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -141,6 +142,7 @@ class Pricing {
     const long nodeLimit_;
     const std::size_t types_;
     std::int64_t capacity_ = 0;
+    int mostPieces_ = engine::kMaxPiecesPerWhole;
     std::vector<Item> items_;
     std::vector<int> byValue_;
     std::vector<int> chosen_;
