@@ -14,6 +14,8 @@ packages=(
     # spaltwerk-batch: its options, JSON and SVG output; the tests check JSON against its
     # schema and the SVG with xmllint and rsvg-convert (below)
     libcli11-dev nlohmann-json3-dev libxml2-dev python3-jsonschema libxml2-utils
+    # the solver plugin of spaltwerk-batch --minimum: COIN-OR's linear and integer solvers
+    coinor-libclp-dev coinor-libcbc-dev
     # printing through a real print server to PDF files, and reading them back; the print
     # system asked whether a queue takes jobs and whether a job arrived
     cups printer-driver-cups-pdf poppler-utils libcups2-dev

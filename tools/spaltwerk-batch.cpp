@@ -1,8 +1,9 @@
 // spaltwerk-batch: one job file in, the plan out as the output area's lines, JSON or SVG.
 //
-//   spaltwerk-batch [--lang D|E] [--stats] [--format text|json|svg] [JOBFILE]
+//   spaltwerk-batch [--minimum] [--lang D|E] [--stats] [--format text|json|svg] [JOBFILE]
 //
-// Exit codes: 0 plan printed, 1 job refused, 2 a field is no whole number, 64 bad usage.
+// Exit codes: 0 plan printed, 1 job refused, 2 a field is no whole number, 3 the solver plugin
+// cannot be loaded, 64 bad usage.
 
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include <spaltwerk/tools/batch_options.h>
 #include <spaltwerk/tools/batch_run.h>
 #include <spaltwerk/tools/job_file.h>
+#include <spaltwerk/tools/minimum_run.h>
 
 namespace {
 
@@ -60,5 +62,8 @@ int main(int argc, char** argv) {
         std::cerr << "error: field " << e.fieldName() << ": \"" << tools::printable(e.text())
                   << "\" is not a whole number\n";
         return kExitConversion;
+    } catch (const tools::SolverUnavailable& e) {
+        std::cerr << "spaltwerk-batch: " << e.what() << '\n';
+        return tools::kExitSolverMissing;
     }
 }

@@ -9,7 +9,7 @@ namespace spaltwerk::tools {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: spaltwerk-batch [--lang D|E] [--stats] [--format text|json|svg] [JOBFILE]";
+    "usage: spaltwerk-batch [--minimum] [--lang D|E] [--stats] [--format text|json|svg] [JOBFILE]";
 
 const std::map<std::string, OutputFormat>& formatsByName() {
     static const std::map<std::string, OutputFormat> formats = {
@@ -18,13 +18,15 @@ const std::map<std::string, OutputFormat>& formatsByName() {
 }
 
 void addOptions(CLI::App& app, BatchOptions& options, std::string& format, std::string& jobFile) {
+    app.add_flag("--minimum", options.minimum,
+                 "the plan with the fewest wholes (and its proof) instead of the window's plan");
     app.add_option("--lang", options.languageCode,
                    "language of messages and diagram: D (German, the default) or E (English)")
         ->check(CLI::IsMember({"D", "E"}))
         ->option_text("D|E");
     app.add_flag("--stats", options.stats,
-                 "figures of the search on standard error: steps, limit_hit, wholes, waste, "
-                 "waste_before_last");
+                 "figures on standard error: steps, limit_hit, wholes, waste, waste_before_last, "
+                 "lower_bound, and with --minimum proven");
     app.add_option("--format", format,
                    "text: the output area's lines (the default); json: job and plan as one "
                    "object; svg: the cutting diagram")

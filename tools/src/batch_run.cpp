@@ -1,10 +1,14 @@
 #include <spaltwerk/tools/batch_run.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <numeric>
 
 #include <spaltwerk/engine/calculate.h>
 #include <spaltwerk/tools/job_file.h>
 #include <spaltwerk/tools/json_writer.h>
+#include <spaltwerk/tools/minimum_run.h>
 #include <spaltwerk/tools/plan_output.h>
 #include <spaltwerk/tools/svg_writer.h>
 #include <spaltwerk/tools/text_writer.h>
@@ -13,10 +17,36 @@ namespace spaltwerk::tools {
 
 namespace {
 
-void writeStats(const engine::CalculationStats& s, std::ostream& err) {
-    err << "steps=" << s.steps << " limit_hit=" << (s.stepLimitReached ? 1 : 0)
-        << " wholes=" << s.wholes << " waste=" << s.waste
-        << " waste_before_last=" << s.wasteBeforeLast << '\n';
+// steps and limit_hit describe the window's search, which also gave the minimum plan's
+// fallback; the other figures describe the plan written.
+void writeStats(const engine::CalculationStats& window, const PlanOutput& plan,
+                std::int32_t wholeSize, std::ostream& err) {
+    const std::int64_t lastRest =
+        plan.wholes.empty() ? 0
+                            : std::accumulate(plan.wholes.back().begin(), plan.wholes.back().end(),
+                                              std::int64_t{wholeSize}, std::minus<>());
+    err << "steps=" << window.steps << " limit_hit=" << (window.stepLimitReached ? 1 : 0)
+        << " wholes=" << plan.wholes.size() << " waste=" << plan.waste
+        << " waste_before_last=" << plan.waste - lastRest << " lower_bound=" << plan.lowerBound;
+    if (plan.proven) {
+        err << " proven=" << (*plan.proven ? 1 : 0);
+    }
+    err << '\n';
+}
+
+// The plan asked for. The solver plugin is loaded only where the run needs it: for the minimum
+// plan, or for the bound that the figures and the JSON document carry.
+PlanOutput chosenPlan(const BatchOptions& options, const engine::JobFields& fields,
+                      const engine::Calculation& calculation, const engine::PlanTable& planTable,
+                      const JobOutput& job) {
+    if (options.minimum) {
+        return minimumPlanOutput(findMinimumPlan(fields, planTable), job);
+    }
+    PlanOutput plan = windowPlanOutput(calculation, planTable, job);
+    if (options.stats || options.format == OutputFormat::Json) {
+        plan.lowerBound = std::max(plan.lowerBound, findLowerBound(fields));
+    }
+    return plan;
 }
 
 std::string formatted(const BatchOptions& options, const JobOutput& job, const PlanOutput& plan) {
@@ -49,11 +79,10 @@ int runBatch(const BatchOptions& options, std::string_view jobText, std::ostream
         err << "message:" << message << '\n';
         return kExitRefused;
     }
-    // The window's plan; a plan of another search fills the same value.
-    const PlanOutput plan = windowPlanOutput(calculation, *planTable, job);
+    const PlanOutput plan = chosenPlan(options, fields, calculation, *planTable, job);
     out << formatted(options, job, plan);
     if (options.stats) {
-        writeStats(calculation.stats, err);
+        writeStats(calculation.stats, plan, job.wholeSize, err);
     }
     return 0;
 }

@@ -47,6 +47,18 @@ PlanOutput windowPlanOutput(const engine::Calculation& calculation,
     return plan;
 }
 
+PlanOutput minimumPlanOutput(const MinimumOutcome& outcome, const JobOutput& job) {
+    PlanOutput plan;
+    plan.method = "minimum";
+    for (const engine::PatternRow& row : outcome.wholes) {
+        plan.wholes.push_back(piecesOf(row));
+    }
+    plan.waste = outcome.waste;
+    plan.lowerBound = std::max(outcome.lowerBound, cheapLowerBound(job));
+    plan.proven = outcome.proven;
+    return plan;
+}
+
 std::int32_t cheapLowerBound(const JobOutput& job) {
     std::int64_t parts = 0;
     std::int64_t material = 0;  // every piece with one loss

@@ -12,6 +12,7 @@ enum class OutputFormat { Text, Json, Svg };
 struct BatchOptions {
     std::string languageCode;  // "D", "E" or empty (German)
     bool stats = false;
+    bool minimum = false;  // the plan with the fewest wholes instead of the window's
     OutputFormat format = OutputFormat::Text;
     std::optional<std::string> jobFile;  // standard input without one
 };

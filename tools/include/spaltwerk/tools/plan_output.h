@@ -9,6 +9,7 @@
 #include <spaltwerk/engine/job_fields.h>
 #include <spaltwerk/engine/plan_table.h>
 #include <spaltwerk/engine/search.h>
+#include <spaltwerk/tools/minimum_run.h>
 
 namespace spaltwerk::tools {
 
@@ -49,6 +50,9 @@ Pieces piecesOf(const engine::PatternRow& row);
 // The window's plan after calculate accepted the job: its wholes from the plan table.
 PlanOutput windowPlanOutput(const engine::Calculation& calculation,
                             const engine::PlanTable& planTable, const JobOutput& job);
+
+// The plan with the fewest wholes that the solver plugin found for the job.
+PlanOutput minimumPlanOutput(const MinimumOutcome& outcome, const JobOutput& job);
 
 // No plan of the job needs fewer wholes: the larger of the material bound (each whole holds
 // at most its size plus one loss of pieces with their losses) and a 29th of the parts.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <spaltwerk/engine/job.h>
+
+namespace spaltwerk::minimum {
+
+// The piece sizes of one whole, largest first.
+using Pattern = std::vector<std::int32_t>;
+
+// How much work one run may do, by counts only, so that a job gives the same plan everywhere.
+struct WorkLimits {
+    int columns = 4000;             // patterns the linear program may hold
+    long pricingNodes = 2'000'000;  // branch-and-bound nodes of one pricing step
+    long integerNodes = 20'000;     // branch-and-bound nodes of the integer program
+    int diveSteps = 600;            // relaxations solved again while diving, in all
+    int improvementPasses = 64;     // passes that enlarge the largest rest
+};
+
+struct MinimumPlan {
+    // In report order: identical wholes next to each other, larger patterns first, the whole
+    // with the largest rest last.
+    std::vector<Pattern> wholes;
+    int lowerBound = 0;   // no plan of this job has fewer wholes
+    bool proven = false;  // wholes.size() == lowerBound
+};
+
+// Whether the pieces fit into one whole: at most 29 of them, and together with one loss per cut
+// between two pieces not longer than the whole (64-bit sums, negative losses included).
+bool fitsInWhole(const Pattern& pieces, std::int32_t wholeSize, std::int32_t lossPerCut);
+
+// A plan with the fewest wholes for an accepted, sorted job, found within the limits; never
+// more wholes than fallbackPlan, a valid plan of the same job (the window's).
+MinimumPlan findMinimumPlan(const engine::Job& sortedJob, const std::vector<Pattern>& fallbackPlan,
+                            const WorkLimits& limits = {});
+
+// The lower bound alone: the linear relaxation of the pattern model, rounded up.
+int findLowerBound(const engine::Job& sortedJob, const WorkLimits& limits = {});
+
+}  // namespace spaltwerk::minimum

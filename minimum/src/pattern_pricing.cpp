@@ -1,0 +1,161 @@
+#include "pattern_pricing.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace spaltwerk::minimum {
+
+namespace {
+
+constexpr double kInfeasible = -std::numeric_limits<double>::infinity();
+
+struct Item {
+    int type = 0;
+    double value = 0.0;
+    std::int64_t length = 0;
+    int most = 0;  // copies one whole can take
+};
+
+class Pricing {
+  public:
+    Pricing(const CuttingInstance& instance, const std::vector<int>& demand,
+            const std::vector<double>& values, long nodeLimit)
+        : nodeLimit_(nodeLimit), types_(instance.types.size()) {
+        for (std::size_t t = 0; t < instance.types.size(); ++t) {
+            const PartType& type = instance.types[t];
+            // A piece of no value helps only by freeing length for others.
+            if (demand[t] > 0 && (values[t] > 0.0 || type.length < 0)) {
+                items_.push_back({static_cast<int>(t), values[t], type.length,
+                                  std::min(demand[t], engine::kMaxPiecesPerWhole)});
+            }
+        }
+        // Pieces that take no length first, then by value per length: the order in which the
+        // length relaxation fills a whole.
+        std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+            const bool aFree = a.length <= 0;
+            const bool bFree = b.length <= 0;
+            if (aFree != bFree) {
+                return aFree;
+            }
+            if (aFree) {
+                return a.value > b.value;
+            }
+            return a.value * static_cast<double>(b.length) >
+                   b.value * static_cast<double>(a.length);
+        });
+        byValue_.resize(items_.size());
+        std::iota(byValue_.begin(), byValue_.end(), 0);
+        std::stable_sort(byValue_.begin(), byValue_.end(),
+                         [this](int a, int b) { return items_[a].value > items_[b].value; });
+        chosen_.assign(items_.size(), 0);
+        capacity_ = instance.capacity;
+        mostPieces_ = mostPiecesPerWhole(instance, demand);
+    }
+
+    PricedPattern run() {
+        PricedPattern result;
+        const double rootBound = bound(0, capacity_, mostPieces_);
+        search(0, capacity_, mostPieces_, 0.0);
+        result.nodes = nodes_;
+        if (!best_.empty()) {
+            result.pattern = best_;
+            result.value = bestValue_;
+        }
+        const bool finished = nodes_ <= nodeLimit_;
+        result.upperBound = finished ? std::max(bestValue_, 0.0) : std::max(rootBound, bestValue_);
+        return result;
+    }
+
+  private:
+    // The most that the items from position k on can add, with room length left and slots
+    // pieces left: the smaller of the length relaxation and the piece-count relaxation.
+    double bound(std::size_t k, std::int64_t room, int slots) const {
+        double byLength = 0.0;
+        double left = static_cast<double>(room);
+        std::size_t i = k;
+        for (; i < items_.size() && items_[i].length <= 0; ++i) {
+            byLength += std::max(items_[i].value, 0.0) * items_[i].most;
+            left -= static_cast<double>(items_[i].length) * items_[i].most;
+        }
+        if (left < 0.0) {
+            return kInfeasible;
+        }
+        for (; i < items_.size(); ++i) {
+            const double all = static_cast<double>(items_[i].length) * items_[i].most;
+            if (all <= left) {
+                byLength += items_[i].value * items_[i].most;
+                left -= all;
+            } else {
+                byLength += items_[i].value * left / static_cast<double>(items_[i].length);
+                break;
+            }
+        }
+        double bySlots = 0.0;
+        int open = slots;
+        for (int index : byValue_) {
+            if (open == 0 || items_[index].value <= 0.0) {
+                break;
+            }
+            if (static_cast<std::size_t>(index) >= k) {
+                const int take = std::min(open, items_[index].most);
+                bySlots += items_[index].value * take;
+                open -= take;
+            }
+        }
+        return std::min(byLength, bySlots);
+    }
+
+    void search(std::size_t k, std::int64_t room, int slots, double value) {
+        if (++nodes_ > nodeLimit_) {
+            return;
+        }
+        if (k == items_.size()) {
+            const int pieces = mostPieces_ - slots;
+            if (pieces >= 1 && room >= 0 && (best_.empty() || value > bestValue_)) {
+                best_.assign(types_, 0);
+                for (std::size_t i = 0; i < items_.size(); ++i) {
+                    best_[static_cast<std::size_t>(items_[i].type)] = chosen_[i];
+                }
+                bestValue_ = value;
+            }
+            return;
+        }
+        const double reachable = bound(k, room, slots);
+        if (reachable == kInfeasible ||
+            (!best_.empty() && value + reachable <= bestValue_ + 1e-12)) {
+            return;
+        }
+        const Item& item = items_[k];
+        int most = std::min(item.most, slots);
+        if (item.length > 0) {
+            most =
+                room < 0 ? 0 : static_cast<int>(std::min<std::int64_t>(most, room / item.length));
+        }
+        for (int copies = most; copies >= 0 && nodes_ <= nodeLimit_; --copies) {
+            chosen_[k] = copies;
+            search(k + 1, room - copies * item.length, slots - copies, value + copies * item.value);
+        }
+        chosen_[k] = 0;
+    }
+
+    const long nodeLimit_;
+    const std::size_t types_;
+    std::int64_t capacity_ = 0;
+    int mostPieces_ = engine::kMaxPiecesPerWhole;
+    std::vector<Item> items_;
+    std::vector<int> byValue_;
+    std::vector<int> chosen_;
+    TypeCounts best_;
+    double bestValue_ = 0.0;
+    long nodes_ = 0;
+};
+
+}  // namespace
+
+PricedPattern priceBestPattern(const CuttingInstance& instance, const std::vector<int>& demand,
+                               const std::vector<double>& values, long nodeLimit) {
+    return Pricing(instance, demand, values, nodeLimit).run();
+}
+
+}  // namespace spaltwerk::minimum

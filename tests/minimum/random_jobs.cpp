@@ -1,0 +1,116 @@
+#include "random_jobs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+
+#include <spaltwerk/engine/search.h>
+
+namespace spaltwerk::minimum::testing {
+
+namespace {
+
+std::int64_t between(std::mt19937& random, std::int64_t low, std::int64_t high) {
+    return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+}
+
+struct Shape {
+    std::int64_t wholeSize;
+    std::int64_t loss;
+    std::int64_t smallest;
+    std::int64_t largest;
+    int types;
+    int parts;
+};
+
+// Distinct sizes in [smallest, largest], the parts spread over them; drawn again until the
+// checks accept the job.
+engine::Job drawJob(std::mt19937& random, Shape (*shapeOf)(std::mt19937&)) {
+    for (;;) {
+        const Shape shape = shapeOf(random);
+        engine::Job job;
+        job.wholeSize = static_cast<std::int32_t>(shape.wholeSize);
+        job.lossPerCut = static_cast<std::int32_t>(shape.loss);
+        std::set<std::int64_t> sizes;
+        for (int attempt = 0;
+             attempt < 4 * shape.types && static_cast<int>(sizes.size()) < shape.types; ++attempt) {
+            sizes.insert(between(random, shape.smallest, shape.largest));
+        }
+        const int types = static_cast<int>(sizes.size());
+        if (types == 0 || shape.parts < types) {
+            continue;
+        }
+        int slot = 1;
+        for (std::int64_t size : sizes) {
+            job.sizes[slot] = static_cast<std::int32_t>(size);
+            job.counts[slot++] = 1;
+        }
+        for (int extra = shape.parts - types; extra > 0; --extra) {
+            ++job.counts[between(random, 1, types)];
+        }
+        if (!engine::checkAndSortJob(job)) {
+            return job;
+        }
+    }
+}
+
+Shape realisticShape(std::mt19937& random) {
+    static constexpr std::int64_t kLargest[] = {1000, 100000, 2147483647};
+    const std::int64_t wholeSize = between(random, 100, kLargest[between(random, 0, 2)]);
+    const double low = 0.035 + 0.12 * std::uniform_real_distribution<double>(0, 1)(random);
+    const double high = low + (0.9 - low) * std::uniform_real_distribution<double>(0.1, 1)(random);
+    return {
+        wholeSize,
+        between(random, 0, 5),
+        std::max<std::int64_t>(1, std::llround(low * static_cast<double>(wholeSize))),
+        std::min<std::int64_t>(wholeSize - 1, std::llround(high * static_cast<double>(wholeSize))),
+        static_cast<int>(between(random, 1, 18)),
+        static_cast<int>(between(random, 1, 1024))};
+}
+
+Shape anyShape(std::mt19937& random) {
+    const std::int64_t wholeSize = between(random, 30, 100000);
+    const std::int64_t loss =
+        between(random, 0, 9) == 0 ? -between(random, 1, 20) : between(random, 0, wholeSize / 50);
+    const int types = static_cast<int>(between(random, 1, 18));
+    return {wholeSize,     loss,  wholeSize / 29 + 1,
+            wholeSize - 1, types, static_cast<int>(between(random, types, 1024))};
+}
+
+Shape tinyShape(std::mt19937& random) {
+    const std::int64_t wholeSize = between(random, 6, 60);
+    const int types = static_cast<int>(between(random, 1, 4));
+    return {wholeSize, between(random, -3, 4),
+            1,         wholeSize - 1,
+            types,     static_cast<int>(between(random, types, 8))};
+}
+
+}  // namespace
+
+engine::Job realisticJob(std::mt19937& random) {
+    return drawJob(random, realisticShape);
+}
+
+engine::Job anyAcceptedJob(std::mt19937& random) {
+    return drawJob(random, anyShape);
+}
+
+engine::Job tinyJob(std::mt19937& random) {
+    return drawJob(random, tinyShape);
+}
+
+std::vector<Pattern> windowPlanOf(const engine::Job& sortedJob) {
+    auto result = std::make_unique<engine::SearchResult>();
+    engine::searchBestPlan(sortedJob, *result);
+    std::vector<Pattern> plan;
+    for (int w = 1; w <= engine::kMaxWholes && result->bestPlan[w][1] > 0; ++w) {
+        Pattern& whole = plan.emplace_back();
+        for (int p = 1; p <= engine::kPositions && result->bestPlan[w][p] > 0; ++p) {
+            whole.push_back(result->bestPlan[w][p]);
+        }
+    }
+    return plan;
+}
+
+}  // namespace spaltwerk::minimum::testing
