@@ -41,6 +41,7 @@ struct AcceptedCase {
     std::string language;
     bool stats;
     std::optional<std::string> jobFile;
+    bool minimum = false;
 };
 
 TEST(BatchOptionsTest, OptionsCombineInAnyOrder) {
@@ -54,6 +55,12 @@ TEST(BatchOptionsTest, OptionsCombineInAnyOrder) {
          "a.job"},
         {{"a.job", "--format=svg", "--lang=D"}, OutputFormat::Svg, "D", false, "a.job"},
         {{"--stats", "--format", "text"}, OutputFormat::Text, "", true, std::nullopt},
+        {{"--format", "json", "--minimum", "--lang", "E"},
+         OutputFormat::Json,
+         "E",
+         false,
+         std::nullopt,
+         true},
     };
     for (const AcceptedCase& c : cases) {
         const Parsed parsed = parse(c.args);
@@ -63,6 +70,7 @@ TEST(BatchOptionsTest, OptionsCombineInAnyOrder) {
         EXPECT_EQ(parsed.options.languageCode, c.language) << where;
         EXPECT_EQ(parsed.options.stats, c.stats) << where;
         EXPECT_EQ(parsed.options.jobFile, c.jobFile) << where;
+        EXPECT_EQ(parsed.options.minimum, c.minimum) << where;
         EXPECT_EQ(parsed.out + parsed.err, "") << where;
     }
 }
@@ -83,7 +91,7 @@ TEST(BatchOptionsTest, UsageErrorsNameTheProblemAndExitWith64) {
         EXPECT_EQ(parsed.out, "") << where;
         EXPECT_EQ(parsed.err.rfind("spaltwerk-batch: ", 0), 0u) << parsed.err;
         EXPECT_NE(parsed.err.find(named), std::string::npos) << parsed.err;
-        EXPECT_NE(parsed.err.find("\nusage: spaltwerk-batch [--lang D|E] [--stats] "
+        EXPECT_NE(parsed.err.find("\nusage: spaltwerk-batch [--minimum] [--lang D|E] [--stats] "
                                   "[--format text|json|svg] [JOBFILE]\n"),
                   std::string::npos)
             << parsed.err;
