@@ -4,10 +4,19 @@
 
 namespace spaltwerk::engine {
 
-CandidateCache::CandidateCache(int jobTypes)
-    : entries_(jobTypes),
-      piecesPool_(new std::int32_t[kPoolSize]),
-      typesPool_(new PatternRuns[kPoolSize]) {}
+namespace {
+
+std::int32_t atMost(std::int64_t wanted, std::int32_t most) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(wanted, most));
+}
+
+}  // namespace
+
+CandidateCache::CandidateCache(int jobTypes, std::int64_t rows)
+    : entries_(jobTypes, atMost(rows, kMostEntries)),
+      poolSize_(atMost(rows * kCandidateSlots, kMostCandidates)),
+      piecesPool_(new std::int32_t[static_cast<std::size_t>(poolSize_)]),
+      typesPool_(new PatternRuns[static_cast<std::size_t>(poolSize_)]) {}
 
 CandidateView CandidateCache::viewOf(const Entry& entry) const {
     return CandidateView(entry.count, &piecesPool_[entry.first], &typesPool_[entry.first]);
@@ -21,9 +30,10 @@ std::optional<CandidateView> CandidateCache::find(const TypeCounts& capped) cons
     return viewOf(entries_[index]);
 }
 
-CandidateView CandidateCache::keep(const TypeCounts& capped, const CandidateList& list) {
-    if (entries_.full() || poolUsed_ + list.candLast > kPoolSize) {
-        return CandidateView(list);
+std::optional<CandidateView> CandidateCache::keep(const TypeCounts& capped,
+                                                  const CandidateList& list) {
+    if (entries_.full() || poolUsed_ + list.candLast > poolSize_) {
+        return std::nullopt;
     }
     Entry& entry = entries_[entries_.add(capped)];
     entry.first = poolUsed_;

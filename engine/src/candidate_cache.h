@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,8 +10,7 @@
 
 namespace spaltwerk::engine {
 
-// A candidate list as the search reads it, wherever it is kept. Plain data: a frame's view is
-// set before it is read, so the frames of a run are not written in advance.
+// A candidate list as the search reads it, wherever it is kept.
 class CandidateView {
   public:
     CandidateView() = default;
@@ -20,8 +20,14 @@ class CandidateView {
         : CandidateView(list.candLast, &list.candPieces[1], &list.candType[1]) {}
 
     int candLast() const { return candLast_; }
-    std::int32_t candPieces(int k) const { return pieces_[k - 1]; }
-    const PatternRuns& candType(int k) const { return types_[k - 1]; }
+    std::int32_t candPieces(int k) const {
+        assert(k >= 1 && k <= candLast_);
+        return pieces_[k - 1];
+    }
+    const PatternRuns& candType(int k) const {
+        assert(k >= 1 && k <= candLast_);
+        return types_[k - 1];
+    }
 
   private:
     int candLast_;
@@ -35,13 +41,14 @@ class CandidateView {
 // run, and once full it keeps nothing more.
 class CandidateCache {
   public:
-    explicit CandidateCache(int jobTypes);
+    // Room for the lists of at most `rows` capped demand rows, and never more than a fixed
+    // amount.
+    CandidateCache(int jobTypes, std::int64_t rows);
 
     std::optional<CandidateView> find(const TypeCounts& capped) const;
 
-    // Keeps a copy of the list when there is room. The view to read it by: the copy, or the
-    // list itself when nothing more can be kept.
-    CandidateView keep(const TypeCounts& capped, const CandidateList& list);
+    // Keeps a copy of the list and returns the view of the copy; nullopt when it is full.
+    std::optional<CandidateView> keep(const TypeCounts& capped, const CandidateList& list);
 
   private:
     struct Entry {
@@ -49,12 +56,13 @@ class CandidateCache {
         std::int32_t first;  // in the pools below
         std::int32_t count;
     };
-    static constexpr int kEntries = 8192;
-    static constexpr int kPoolSize = 32768;
+    static constexpr std::int32_t kMostEntries = 8192;
+    static constexpr std::int32_t kMostCandidates = 32768;
 
     CandidateView viewOf(const Entry& entry) const;
 
-    DemandTable<Entry, kEntries, 1u << 14> entries_;
+    DemandTable<Entry> entries_;
+    const std::int32_t poolSize_;
     std::unique_ptr<std::int32_t[]> piecesPool_;
     std::unique_ptr<PatternRuns[]> typesPool_;
     std::int32_t poolUsed_ = 0;

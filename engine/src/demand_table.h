@@ -2,57 +2,104 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
-#include <spaltwerk/engine/job.h>
+#include <spaltwerk/engine/limits.h>
 
 namespace spaltwerk::engine {
 
 // Open parts per job type (the job's distinct sizes, largest first).
 using TypeCounts = std::array<std::uint16_t, kTypeSlots>;
 
-// Entries found by a row of open parts: a fixed pool of `Capacity` entries and an open-address
-// table of `Buckets` (a power of two above Capacity), both made once for a run. An entry is
-// plain data with a `demand` field; the pool is not written before it is used.
-template <typename Entry, int Capacity, std::uint32_t Buckets>
+// Entries found by a row of open parts: a pool of `capacity` entries and an open-address table
+// of buckets, both made once for a run and sized for it. An entry is plain data (open_row.h) with
+// a `demand` field. The buckets are zeroed memory used from the front: the table starts small
+// and doubles in place while it fills, so a run touches only as much as it keeps.
+template <typename Entry>
 class DemandTable {
-    static_assert((Buckets & (Buckets - 1)) == 0 && Buckets > Capacity);
-
   public:
     static constexpr std::int32_t kNotFound = -1;
 
-    explicit DemandTable(int jobTypes)
-        : jobTypes_(jobTypes), entries_(new Entry[Capacity]), buckets_(new std::int32_t[Buckets]) {
-        std::fill(buckets_.get(), buckets_.get() + Buckets, kNotFound);
+    DemandTable(int jobTypes, std::int32_t capacity)
+        : jobTypes_(jobTypes),
+          capacity_(capacity),
+          maxBuckets_(bucketsFor(capacity)),
+          bucketCount_(std::min(maxBuckets_, kFirstBuckets)),
+          entries_(new Entry[static_cast<std::size_t>(capacity)]),
+          buckets_(static_cast<std::int32_t*>(std::calloc(maxBuckets_, sizeof(std::int32_t)))) {
+        if (!buckets_) {
+            throw std::bad_alloc();
+        }
     }
 
     std::int32_t find(const TypeCounts& demand) const {
-        for (std::uint32_t b = bucketOf(demand);; b = (b + 1) & (Buckets - 1)) {
-            const std::int32_t index = buckets_[b];
+        for (std::uint32_t b = bucketOf(demand);; b = (b + 1) & (bucketCount_ - 1)) {
+            const std::int32_t index = buckets_.get()[b] - 1;
             if (index == kNotFound || sameDemand(entries_[index].demand, demand)) {
                 return index;
             }
         }
     }
 
-    bool full() const { return size_ == Capacity; }
+    bool full() const { return size_ == capacity_; }
 
     // A new entry for a demand not in the table yet; the caller fills in the rest.
     std::int32_t add(const TypeCounts& demand) {
-        std::uint32_t b = bucketOf(demand);
-        while (buckets_[b] != kNotFound) {
-            b = (b + 1) & (Buckets - 1);
+        assert(!full());
+        assert(find(demand) == kNotFound);
+        if (2 * (static_cast<std::uint32_t>(size_) + 1) > bucketCount_) {
+            grow();
         }
         entries_[size_].demand = demand;
-        buckets_[b] = size_;
+        place(size_);
         return size_++;
     }
 
-    Entry& operator[](std::int32_t index) { return entries_[index]; }
-    const Entry& operator[](std::int32_t index) const { return entries_[index]; }
+    Entry& operator[](std::int32_t index) {
+        assert(index >= 0 && index < size_);
+        return entries_[index];
+    }
+    const Entry& operator[](std::int32_t index) const {
+        assert(index >= 0 && index < size_);
+        return entries_[index];
+    }
 
   private:
+    struct Free {
+        void operator()(std::int32_t* p) const { std::free(p); }
+    };
+    static constexpr std::uint32_t kFirstBuckets = 256;
+
+    // A power of two at least twice the capacity: the table is never more than half full.
+    static std::uint32_t bucketsFor(std::int32_t capacity) {
+        std::uint32_t buckets = 1;
+        while (buckets < 2 * static_cast<std::uint32_t>(capacity)) {
+            buckets *= 2;
+        }
+        return buckets;
+    }
+
+    void grow() {
+        assert(bucketCount_ < maxBuckets_);
+        std::fill(buckets_.get(), buckets_.get() + bucketCount_, 0);
+        bucketCount_ *= 2;
+        for (std::int32_t index = 0; index < size_; ++index) {
+            place(index);
+        }
+    }
+
+    void place(std::int32_t index) {
+        std::uint32_t b = bucketOf(entries_[index].demand);
+        while (buckets_.get()[b] != 0) {
+            b = (b + 1) & (bucketCount_ - 1);
+        }
+        buckets_.get()[b] = index + 1;  // 0 marks an empty bucket
+    }
+
     std::uint32_t bucketOf(const TypeCounts& demand) const {
         // Each count times its own odd multiplier; the high bits mix them all.
         std::uint64_t hash = 0;
@@ -60,7 +107,7 @@ class DemandTable {
             hash += demand[u] * (0x9e3779b97f4a7c15ull +
                                  2 * static_cast<std::uint64_t>(u) * 0x632be59bd9b4e019ull);
         }
-        return static_cast<std::uint32_t>(hash >> 40) & (Buckets - 1);
+        return static_cast<std::uint32_t>(hash >> 40) & (bucketCount_ - 1);
     }
 
     bool sameDemand(const TypeCounts& a, const TypeCounts& b) const {
@@ -68,9 +115,12 @@ class DemandTable {
     }
 
     const int jobTypes_;
+    const std::int32_t capacity_;
+    const std::uint32_t maxBuckets_;
+    std::uint32_t bucketCount_;
     std::int32_t size_ = 0;
     std::unique_ptr<Entry[]> entries_;
-    std::unique_ptr<std::int32_t[]> buckets_;
+    std::unique_ptr<std::int32_t, Free> buckets_;
 };
 
 }  // namespace spaltwerk::engine

@@ -1,6 +1,7 @@
 #include "pattern_enumeration.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace spaltwerk::engine {
 
@@ -245,6 +246,7 @@ class Enumeration {
         if (n <= lastKept_) {
             return;
         }
+        assert(out_.candLast < kCandidateSlots);  // piece counts rise from slot to slot
         const int slot = ++out_.candLast;
         out_.candPieces[slot] = n;
         // The slots of a pattern never decrease, so its runs are its used slots in order.

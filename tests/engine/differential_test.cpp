@@ -75,16 +75,14 @@ TEST(DifferentialTest, CandidateListsOfRandomDemandRowsMatchTheLiteralEnumeratio
 }
 
 void expectSameSearch(const RandomJob& r, int caseNumber) {
-    auto fast = std::make_unique<SearchResult>();
-    auto literal = std::make_unique<SearchResult>();
-    searchBestPlan(r.job, *fast);
-    reference::searchBestPlan(r.job, *literal);
+    const SearchResult fast = searchBestPlan(r.job);
+    const SearchResult literal = reference::searchBestPlan(r.job);
     const std::string where = "case " + std::to_string(caseNumber) + ": " + r.describe();
-    ASSERT_EQ(fast->steps, literal->steps) << where;
-    ASSERT_EQ(fast->stepLimitReached, literal->stepLimitReached) << where;
-    ASSERT_EQ(fast->waste, literal->waste) << where;
-    ASSERT_EQ(fast->wasteBeforeLast, literal->wasteBeforeLast) << where;
-    ASSERT_TRUE(fast->bestPlan == literal->bestPlan) << where;
+    ASSERT_EQ(fast.steps, literal.steps) << where;
+    ASSERT_EQ(fast.stepLimitReached, literal.stepLimitReached) << where;
+    ASSERT_EQ(fast.waste, literal.waste) << where;
+    ASSERT_EQ(fast.wasteBeforeLast, literal.wasteBeforeLast) << where;
+    ASSERT_TRUE(fast.wholes == literal.wholes) << where;
 }
 
 using MakeJob = RandomJob (*)(Random&);
@@ -125,9 +123,7 @@ RandomJob deepJob(Random& random) {
 }
 
 bool stopsAtTheStepLimit(const RandomJob& r) {
-    auto result = std::make_unique<SearchResult>();
-    searchBestPlan(r.job, *result);
-    return result->stepLimitReached;
+    return searchBestPlan(r.job).stepLimitReached;
 }
 
 TEST(DifferentialTest, PlansOfRandomSmallJobsMatchTheLiteralSearch) {

@@ -53,9 +53,9 @@ std::vector<Pattern> candidatesOf(std::int32_t wholeSize, std::int32_t lossPerCu
 
 std::vector<Pattern> planOf(const PlanTable& planTable) {
     std::vector<Pattern> plan;
-    for (int w = 1; w <= kPlanWholes && planTable[w].pattern[1] > 0; ++w) {
+    for (int w = 1; w <= kMaxWholes && planTable[w].pattern[1] > 0; ++w) {
         Pattern pattern;
-        for (int p = 1; p <= kPatternPositions && planTable[w].pattern[p] > 0; ++p) {
+        for (int p = 1; p <= kPositions && planTable[w].pattern[p] > 0; ++p) {
             pattern.push_back(planTable[w].pattern[p]);
         }
         plan.push_back(pattern);
