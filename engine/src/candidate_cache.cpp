@@ -12,9 +12,10 @@ std::int32_t atMost(std::int64_t wanted, std::int32_t most) {
 
 }  // namespace
 
-CandidateCache::CandidateCache(int jobTypes, std::int64_t rows)
+CandidateCache::CandidateCache(int jobTypes, std::int64_t rows, int listLength)
     : entries_(jobTypes, atMost(rows, kMostEntries)),
-      poolSize_(atMost(rows * kCandidateSlots, kMostCandidates)),
+      poolSize_(atMost(rows * listLength, kMostCandidates)),
+      holdsEveryRow_(rows <= kMostEntries && rows * listLength <= kMostCandidates),
       piecesPool_(new std::int32_t[static_cast<std::size_t>(poolSize_)]),
       typesPool_(new PatternRuns[static_cast<std::size_t>(poolSize_)]) {}
 
@@ -33,6 +34,7 @@ std::optional<CandidateView> CandidateCache::find(const TypeCounts& capped) cons
 std::optional<CandidateView> CandidateCache::keep(const TypeCounts& capped,
                                                   const CandidateList& list) {
     if (entries_.full() || poolUsed_ + list.candLast > poolSize_) {
+        assert(!holdsEveryRow_);
         return std::nullopt;
     }
     Entry& entry = entries_[entries_.add(capped)];

@@ -41,9 +41,12 @@ class CandidateView {
 // run, and once full it keeps nothing more.
 class CandidateCache {
   public:
-    // Room for the lists of at most `rows` capped demand rows, and never more than a fixed
-    // amount.
-    CandidateCache(int jobTypes, std::int64_t rows);
+    // Room for the lists of at most `rows` capped demand rows, each of at most `listLength`
+    // candidates, and never more than a fixed amount.
+    CandidateCache(int jobTypes, std::int64_t rows, int listLength);
+
+    // Whether the lists of all those rows fit, so that keep() never refuses one.
+    bool holdsEveryRow() const { return holdsEveryRow_; }
 
     std::optional<CandidateView> find(const TypeCounts& capped) const;
 
@@ -63,6 +66,7 @@ class CandidateCache {
 
     DemandTable<Entry> entries_;
     const std::int32_t poolSize_;
+    const bool holdsEveryRow_;
     std::unique_ptr<std::int32_t[]> piecesPool_;
     std::unique_ptr<PatternRuns[]> typesPool_;
     std::int32_t poolUsed_ = 0;

@@ -71,11 +71,14 @@ class DistributionRun {
           lossPerCut_(job.lossPerCut),
           wholeCountCap_(capWholeCounts(job, jobTypes_)),
           memo_(jobTypes_, static_cast<std::int32_t>(demandRows(job, kStepLimit + 2))),
-          candidateCache_(jobTypes_, demandRows(job, kStepLimit + 2, &wholeCountCap_)),
+          candidateCache_(jobTypes_, demandRows(job, kStepLimit + 2, &wholeCountCap_),
+                          longestCandidateList()),
           // A frame's whole holds at least one part, so the path is never deeper than the job
           // has parts; the frame after the deepest one receives the parts it leaves open.
           frames_(new Frame[static_cast<std::size_t>(jobParts_) + 1]),
-          ownCandidates_(new CandidateList[static_cast<std::size_t>(jobParts_)]),
+          ownCandidates_(new CandidateList[candidateCache_.holdsEveryRow()
+                                               ? 0
+                                               : static_cast<std::size_t>(jobParts_)]),
           bestPath_(new PathWholes[static_cast<std::size_t>(jobParts_)]) {
         Frame& root = frames_[0];
         root.demand.fill(0);
@@ -143,6 +146,16 @@ class DistributionRun {
                     : kMaxPiecesPerWhole);
         }
         return caps;
+    }
+
+    // A whole's candidates have ever more pieces, and no more than the whole can hold of every
+    // type together.
+    int longestCandidateList() const {
+        int pieces = 0;
+        for (int u = 0; u < jobTypes_; ++u) {
+            pieces += wholeCountCap_[u];
+        }
+        return std::min(pieces, kCandidateSlots);
     }
 
     // The turn of an enumerated whole: its candidates in order, each with its repeats and the
