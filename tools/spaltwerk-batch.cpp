@@ -2,7 +2,8 @@
 //
 //   spaltwerk-batch [--lang D|E] [--stats] [JOBFILE]
 //
-// Exit codes: 0 plan printed, 1 job refused, 2 a field is no whole number, 64 bad usage.
+// Exit codes: 0 plan printed, 1 job refused, 2 a field is no whole number, 64 bad usage,
+// 70 an internal error.
 
 #include <cstdio>
 #include <fstream>
@@ -23,6 +24,7 @@ using namespace spaltwerk;
 constexpr int kExitRefused = 1;
 constexpr int kExitConversion = 2;
 constexpr int kExitUsage = 64;
+constexpr int kExitInternal = 70;  // EX_SOFTWARE: a fault of the program itself
 
 struct Options {
     std::string languageCode;
@@ -121,5 +123,11 @@ int main(int argc, char** argv) {
         std::cerr << "error: field " << e.fieldName() << ": \"" << tools::printable(e.text())
                   << "\" is not a whole number\n";
         return kExitConversion;
+    } catch (const std::exception& e) {
+        std::cerr << "spaltwerk-batch: internal error: " << e.what() << '\n';
+        return kExitInternal;
+    } catch (...) {
+        std::cerr << "spaltwerk-batch: internal error of unknown kind\n";
+        return kExitInternal;
     }
 }
