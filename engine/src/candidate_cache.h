@@ -55,7 +55,6 @@ class CandidateCache {
 
   private:
     struct Entry {
-        TypeCounts demand;
         std::int32_t first;  // in the pools below
         std::int32_t count;
     };

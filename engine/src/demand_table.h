@@ -15,10 +15,11 @@ namespace spaltwerk::engine {
 // Open parts per job type (the job's distinct sizes, largest first).
 using TypeCounts = std::array<std::uint16_t, kTypeSlots>;
 
-// Entries found by a row of open parts: a pool of `capacity` entries and an open-address table
-// of buckets, both made once for a run and sized for it. An entry is plain data (open_row.h) with
-// a `demand` field. The buckets are zeroed memory used from the front: the table starts small
-// and doubles in place while it fills, so a run touches only as much as it keeps.
+// Entries found by a row of open parts: a pool of `capacity` entries with their rows, each row
+// of as many counts as the job has types, and an open-address table of buckets, all made once
+// for a run and sized for it. An entry is plain data (open_row.h). The buckets are zeroed memory
+// used from the front: the table starts small and doubles in place while it fills, so a run
+// touches only as much as it keeps.
 template <typename Entry>
 class DemandTable {
   public:
@@ -30,6 +31,8 @@ class DemandTable {
           maxBuckets_(bucketsFor(capacity)),
           bucketCount_(std::min(maxBuckets_, kFirstBuckets)),
           entries_(new Entry[static_cast<std::size_t>(capacity)]),
+          demands_(new std::uint16_t[static_cast<std::size_t>(capacity) *
+                                     static_cast<std::size_t>(jobTypes)]),
           buckets_(static_cast<std::int32_t*>(std::calloc(maxBuckets_, sizeof(std::int32_t)))) {
         if (!buckets_) {
             throw std::bad_alloc();
@@ -37,9 +40,9 @@ class DemandTable {
     }
 
     std::int32_t find(const TypeCounts& demand) const {
-        for (std::uint32_t b = bucketOf(demand);; b = (b + 1) & (bucketCount_ - 1)) {
+        for (std::uint32_t b = bucketOf(demand.data());; b = (b + 1) & (bucketCount_ - 1)) {
             const std::int32_t index = buckets_.get()[b] - 1;
-            if (index == kNotFound || sameDemand(entries_[index].demand, demand)) {
+            if (index == kNotFound || sameDemand(demandOf(index), demand.data())) {
                 return index;
             }
         }
@@ -47,16 +50,22 @@ class DemandTable {
 
     bool full() const { return size_ == capacity_; }
 
-    // A new entry for a demand not in the table yet; the caller fills in the rest.
+    // A new entry for a demand not in the table yet; the caller fills in the entry.
     std::int32_t add(const TypeCounts& demand) {
         assert(!full());
         assert(find(demand) == kNotFound);
         if (2 * (static_cast<std::uint32_t>(size_) + 1) > bucketCount_) {
             grow();
         }
-        entries_[size_].demand = demand;
+        std::copy(demand.begin(), demand.begin() + jobTypes_, rowOf(size_));
         place(size_);
         return size_++;
+    }
+
+    // The open parts of an entry, by job type.
+    const std::uint16_t* demandOf(std::int32_t index) const {
+        assert(index >= 0 && index < size_);
+        return rowOf(index);
     }
 
     Entry& operator[](std::int32_t index) {
@@ -92,15 +101,19 @@ class DemandTable {
         }
     }
 
+    std::uint16_t* rowOf(std::int32_t index) const {
+        return demands_.get() + static_cast<std::size_t>(index) * jobTypes_;
+    }
+
     void place(std::int32_t index) {
-        std::uint32_t b = bucketOf(entries_[index].demand);
+        std::uint32_t b = bucketOf(rowOf(index));
         while (buckets_.get()[b] != 0) {
             b = (b + 1) & (bucketCount_ - 1);
         }
         buckets_.get()[b] = index + 1;  // 0 marks an empty bucket
     }
 
-    std::uint32_t bucketOf(const TypeCounts& demand) const {
+    std::uint32_t bucketOf(const std::uint16_t* demand) const {
         // Each count times its own odd multiplier; the high bits mix them all.
         std::uint64_t hash = 0;
         for (int u = 0; u < jobTypes_; ++u) {
@@ -110,8 +123,8 @@ class DemandTable {
         return static_cast<std::uint32_t>(hash >> 40) & (bucketCount_ - 1);
     }
 
-    bool sameDemand(const TypeCounts& a, const TypeCounts& b) const {
-        return std::equal(a.begin(), a.begin() + jobTypes_, b.begin());
+    bool sameDemand(const std::uint16_t* a, const std::uint16_t* b) const {
+        return std::equal(a, a + jobTypes_, b);
     }
 
     const int jobTypes_;
@@ -120,6 +133,7 @@ class DemandTable {
     std::uint32_t bucketCount_;
     std::int32_t size_ = 0;
     std::unique_ptr<Entry[]> entries_;
+    std::unique_ptr<std::uint16_t[]> demands_;  // entry i's row at [i * jobTypes_]
     std::unique_ptr<std::int32_t, Free> buckets_;
 };
 

@@ -295,7 +295,6 @@ class DistributionRun {
 
     SubtreeSummary summaryOf(const Frame& f) const {
         SubtreeSummary s;
-        s.demand = f.demand;
         s.steps = steps_ - f.stepsAtTurn;
         s.rests = f.best;
         s.chain = static_cast<std::uint16_t>(f.bestChain);
@@ -303,14 +302,16 @@ class DistributionRun {
         return s;
     }
 
-    // The pattern of a summary's chain: what the chain takes from the open parts, shared out
+    // The pattern of a memo entry's chain: what the chain takes from the open parts, shared out
     // over its wholes.
-    PatternRuns chainPattern(const SubtreeSummary& s) const {
+    PatternRuns chainPattern(std::int32_t entry) const {
+        const SubtreeSummary& s = memo_[entry];
+        const std::uint16_t* before = memo_.demandOf(entry);
+        const std::uint16_t* after = s.child == kNoSubtree ? nullptr : memo_.demandOf(s.child);
         PatternRuns pattern;
         pattern.runs = 0;
         for (int u = 0; u < jobTypes_; ++u) {
-            const int after = s.child == kNoSubtree ? 0 : memo_[s.child].demand[u];
-            const int taken = s.demand[u] - after;
+            const int taken = before[u] - (after ? after[u] : 0);
             if (taken > 0) {
                 assert(taken % s.chain == 0);
                 pattern.type[pattern.runs] = static_cast<std::uint8_t>(u);
@@ -364,7 +365,7 @@ class DistributionRun {
             appendWholes(bestPath_[i].pattern, bestPath_[i].chain, wholes);
         }
         for (std::int32_t tail = bestTail_; tail != kNoSubtree; tail = memo_[tail].child) {
-            appendWholes(chainPattern(memo_[tail]), memo_[tail].chain, wholes);
+            appendWholes(chainPattern(tail), memo_[tail].chain, wholes);
         }
         return wholes;
     }

@@ -8,12 +8,11 @@
 namespace spaltwerk::engine {
 
 // What the complete search below the turn of a whole yields; it depends on nothing but the
-// parts still open. Rests count from the subtree's first whole on. Its best completion is
-// `chain` wholes of one pattern, then the best completion of `child`; the pattern is what the
-// chain takes from the open parts, so it is not kept.
+// parts still open, which the memo keeps as the summary's row. Rests count from the subtree's
+// first whole on. Its best completion is `chain` wholes of one pattern, then the best completion
+// of `child`; the pattern is what the chain takes from the open parts, so it is not kept.
 struct SubtreeSummary {
-    PlanRests rests;  // of its best completion
-    TypeCounts demand;
+    PlanRests rests;     // of its best completion
     std::int32_t steps;  // forward steps of the whole subtree
     std::int32_t child;  // kNoSubtree: nothing is open after the chain
     std::uint16_t chain;
