@@ -24,6 +24,8 @@ template <typename Entry>
 class DemandTable {
   public:
     static constexpr std::int32_t kNotFound = -1;
+    static constexpr int kIndexBits = 17;
+    static constexpr std::int32_t kMaxCapacity = (1 << kIndexBits) - 2;
 
     DemandTable(int jobTypes, std::int32_t capacity)
         : jobTypes_(jobTypes),
@@ -33,16 +35,24 @@ class DemandTable {
           entries_(new Entry[static_cast<std::size_t>(capacity)]),
           demands_(new std::uint16_t[static_cast<std::size_t>(capacity) *
                                      static_cast<std::size_t>(jobTypes)]),
-          buckets_(static_cast<std::int32_t*>(std::calloc(maxBuckets_, sizeof(std::int32_t)))) {
+          hashes_(new std::uint32_t[static_cast<std::size_t>(capacity)]),
+          buckets_(static_cast<std::uint32_t*>(std::calloc(maxBuckets_, sizeof(std::uint32_t)))) {
+        assert(capacity <= kMaxCapacity);
         if (!buckets_) {
             throw std::bad_alloc();
         }
     }
 
     std::int32_t find(const TypeCounts& demand) const {
-        for (std::uint32_t b = bucketOf(demand.data());; b = (b + 1) & (bucketCount_ - 1)) {
-            const std::int32_t index = buckets_.get()[b] - 1;
-            if (index == kNotFound || sameDemand(demandOf(index), demand.data())) {
+        const std::uint32_t hash = hashOf(demand.data());
+        const std::uint32_t fingerprint = fingerprintOf(hash);
+        for (std::uint32_t b = bucketOf(hash);; b = (b + 1) & (bucketCount_ - 1)) {
+            const std::uint32_t bucket = buckets_.get()[b];
+            if (bucket == 0) {
+                return kNotFound;
+            }
+            const auto index = static_cast<std::int32_t>(bucket & kIndexMask) - 1;
+            if ((bucket & ~kIndexMask) == fingerprint && sameDemand(rowOf(index), demand.data())) {
                 return index;
             }
         }
@@ -58,6 +68,7 @@ class DemandTable {
             grow();
         }
         std::copy(demand.begin(), demand.begin() + jobTypes_, rowOf(size_));
+        hashes_[size_] = hashOf(demand.data());
         place(size_);
         return size_++;
     }
@@ -79,9 +90,12 @@ class DemandTable {
 
   private:
     struct Free {
-        void operator()(std::int32_t* p) const { std::free(p); }
+        void operator()(std::uint32_t* p) const { std::free(p); }
     };
     static constexpr std::uint32_t kFirstBuckets = 256;
+    // A bucket holds its entry's index + 1 (0: empty) in its low kIndexBits and, above them,
+    // bits of the entry's hash, which spare most comparisons of rows that only share a bucket.
+    static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
 
     // A power of two at least twice the capacity: the table is never more than half full.
     static std::uint32_t bucketsFor(std::int32_t capacity) {
@@ -105,22 +119,30 @@ class DemandTable {
         return demands_.get() + static_cast<std::size_t>(index) * jobTypes_;
     }
 
+    // Puts an entry into the buckets by its kept hash, so that growing reads no rows.
     void place(std::int32_t index) {
-        std::uint32_t b = bucketOf(rowOf(index));
+        const std::uint32_t hash = hashes_[index];
+        std::uint32_t b = bucketOf(hash);
         while (buckets_.get()[b] != 0) {
             b = (b + 1) & (bucketCount_ - 1);
         }
-        buckets_.get()[b] = index + 1;  // 0 marks an empty bucket
+        buckets_.get()[b] = fingerprintOf(hash) | static_cast<std::uint32_t>(index + 1);
     }
 
-    std::uint32_t bucketOf(const std::uint16_t* demand) const {
-        // Each count times its own odd multiplier; the high bits mix them all.
+    // Each count times its own odd multiplier; the high 32 bits mix them all.
+    std::uint32_t hashOf(const std::uint16_t* demand) const {
         std::uint64_t hash = 0;
         for (int u = 0; u < jobTypes_; ++u) {
             hash += demand[u] * (0x9e3779b97f4a7c15ull +
                                  2 * static_cast<std::uint64_t>(u) * 0x632be59bd9b4e019ull);
         }
-        return static_cast<std::uint32_t>(hash >> 40) & (bucketCount_ - 1);
+        return static_cast<std::uint32_t>(hash >> 32);
+    }
+
+    // Hash bits 8 and up choose the bucket; bits 0 to 14 are the fingerprint.
+    std::uint32_t bucketOf(std::uint32_t hash) const { return (hash >> 8) & (bucketCount_ - 1); }
+    static std::uint32_t fingerprintOf(std::uint32_t hash) {
+        return (hash << kIndexBits) & ~kIndexMask;
     }
 
     bool sameDemand(const std::uint16_t* a, const std::uint16_t* b) const {
@@ -134,7 +156,8 @@ class DemandTable {
     std::int32_t size_ = 0;
     std::unique_ptr<Entry[]> entries_;
     std::unique_ptr<std::uint16_t[]> demands_;  // entry i's row at [i * jobTypes_]
-    std::unique_ptr<std::int32_t, Free> buckets_;
+    std::unique_ptr<std::uint32_t[]> hashes_;
+    std::unique_ptr<std::uint32_t, Free> buckets_;
 };
 
 }  // namespace spaltwerk::engine

@@ -24,5 +24,6 @@ struct SubtreeSummary {
 // entered by a forward step that the run walks, at most kStepLimit + 2 of them.
 using SubtreeMemo = DemandTable<SubtreeSummary>;
 inline constexpr std::int32_t kNoSubtree = SubtreeMemo::kNotFound;
+static_assert(kStepLimit + 2 <= SubtreeMemo::kMaxCapacity);
 
 }  // namespace spaltwerk::engine
