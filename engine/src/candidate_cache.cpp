@@ -12,12 +12,18 @@ std::int32_t atMost(std::int64_t wanted, std::int32_t most) {
 
 }  // namespace
 
-CandidateCache::CandidateCache(int jobTypes, std::int64_t rows, int listLength)
-    : entries_(jobTypes, atMost(rows, kMostEntries)),
+std::size_t CandidateCache::bytesFor(int jobTypes, std::int64_t rows, int listLength) {
+    const auto pool = static_cast<std::size_t>(atMost(rows * listLength, kMostCandidates));
+    return DemandTable<Entry>::bytesFor(jobTypes, atMost(rows, kMostEntries)) +
+           RunMemory::bytesFor<std::int32_t>(pool) + RunMemory::bytesFor<PatternRuns>(pool);
+}
+
+CandidateCache::CandidateCache(int jobTypes, std::int64_t rows, int listLength, RunMemory& memory)
+    : entries_(jobTypes, atMost(rows, kMostEntries), memory),
       poolSize_(atMost(rows * listLength, kMostCandidates)),
-      holdsEveryRow_(rows <= kMostEntries && rows * listLength <= kMostCandidates),
-      piecesPool_(new std::int32_t[static_cast<std::size_t>(poolSize_)]),
-      typesPool_(new PatternRuns[static_cast<std::size_t>(poolSize_)]) {}
+      holdsEveryRow_(holdsEveryRow(rows, listLength)),
+      piecesPool_(memory.take<std::int32_t>(static_cast<std::size_t>(poolSize_))),
+      typesPool_(memory.take<PatternRuns>(static_cast<std::size_t>(poolSize_))) {}
 
 CandidateView CandidateCache::viewOf(const Entry& entry) const {
     return CandidateView(entry.count, &piecesPool_[entry.first], &typesPool_[entry.first]);

@@ -2,11 +2,11 @@
 
 #include <cassert>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "demand_table.h"
 #include "open_row.h"
+#include "run_memory.h"
 
 namespace spaltwerk::engine {
 
@@ -42,11 +42,14 @@ class CandidateView {
 class CandidateCache {
   public:
     // Room for the lists of at most `rows` capped demand rows, each of at most `listLength`
-    // candidates, and never more than a fixed amount.
-    CandidateCache(int jobTypes, std::int64_t rows, int listLength);
+    // candidates, and never more than a fixed amount; taken from the run's memory.
+    static std::size_t bytesFor(int jobTypes, std::int64_t rows, int listLength);
+    CandidateCache(int jobTypes, std::int64_t rows, int listLength, RunMemory& memory);
 
     // Whether the lists of all those rows fit, so that keep() never refuses one.
-    bool holdsEveryRow() const { return holdsEveryRow_; }
+    static bool holdsEveryRow(std::int64_t rows, int listLength) {
+        return rows <= kMostEntries && rows * listLength <= kMostCandidates;
+    }
 
     std::optional<CandidateView> find(const TypeCounts& capped) const;
 
@@ -66,8 +69,8 @@ class CandidateCache {
     DemandTable<Entry> entries_;
     const std::int32_t poolSize_;
     const bool holdsEveryRow_;
-    std::unique_ptr<std::int32_t[]> piecesPool_;
-    std::unique_ptr<PatternRuns[]> typesPool_;
+    std::int32_t* piecesPool_;
+    PatternRuns* typesPool_;
     std::int32_t poolUsed_ = 0;
 };
 

@@ -4,11 +4,9 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <new>
 
 #include <spaltwerk/engine/limits.h>
+#include "run_memory.h"
 
 namespace spaltwerk::engine {
 
@@ -16,8 +14,8 @@ namespace spaltwerk::engine {
 using TypeCounts = std::array<std::uint16_t, kTypeSlots>;
 
 // Entries found by a row of open parts: a pool of `capacity` entries with their rows, each row
-// of as many counts as the job has types, and an open-address table of buckets, all made once
-// for a run and sized for it. An entry is plain data (open_row.h). The buckets are zeroed memory
+// of as many counts as the job has types, and an open-address table of buckets, all taken from
+// the run's memory and sized for the run. An entry is plain data (open_row.h). The buckets are
 // used from the front: the table starts small and doubles in place while it fills, so a run
 // touches only as much as it keeps.
 template <typename Entry>
@@ -27,27 +25,32 @@ class DemandTable {
     static constexpr int kIndexBits = 17;
     static constexpr std::int32_t kMaxCapacity = (1 << kIndexBits) - 2;
 
-    DemandTable(int jobTypes, std::int32_t capacity)
+    static std::size_t bytesFor(int jobTypes, std::int32_t capacity) {
+        const auto entries = static_cast<std::size_t>(capacity);
+        return RunMemory::bytesFor<Entry>(entries) + RunMemory::bytesFor<std::uint32_t>(entries) +
+               RunMemory::bytesFor<std::uint32_t>(bucketsFor(capacity)) +
+               RunMemory::bytesFor<std::uint16_t>(entries * static_cast<std::size_t>(jobTypes));
+    }
+
+    DemandTable(int jobTypes, std::int32_t capacity, RunMemory& memory)
         : jobTypes_(jobTypes),
           capacity_(capacity),
           maxBuckets_(bucketsFor(capacity)),
           bucketCount_(std::min(maxBuckets_, kFirstBuckets)),
-          entries_(new Entry[static_cast<std::size_t>(capacity)]),
-          demands_(new std::uint16_t[static_cast<std::size_t>(capacity) *
-                                     static_cast<std::size_t>(jobTypes)]),
-          hashes_(new std::uint32_t[static_cast<std::size_t>(capacity)]),
-          buckets_(static_cast<std::uint32_t*>(std::calloc(maxBuckets_, sizeof(std::uint32_t)))) {
+          entries_(memory.take<Entry>(static_cast<std::size_t>(capacity))),
+          hashes_(memory.take<std::uint32_t>(static_cast<std::size_t>(capacity))),
+          buckets_(memory.take<std::uint32_t>(maxBuckets_)),
+          demands_(memory.take<std::uint16_t>(static_cast<std::size_t>(capacity) *
+                                              static_cast<std::size_t>(jobTypes))) {
         assert(capacity <= kMaxCapacity);
-        if (!buckets_) {
-            throw std::bad_alloc();
-        }
+        std::fill(buckets_, buckets_ + bucketCount_, 0);
     }
 
     std::int32_t find(const TypeCounts& demand) const {
         const std::uint32_t hash = hashOf(demand.data());
         const std::uint32_t fingerprint = fingerprintOf(hash);
         for (std::uint32_t b = bucketOf(hash);; b = (b + 1) & (bucketCount_ - 1)) {
-            const std::uint32_t bucket = buckets_.get()[b];
+            const std::uint32_t bucket = buckets_[b];
             if (bucket == 0) {
                 return kNotFound;
             }
@@ -89,9 +92,6 @@ class DemandTable {
     }
 
   private:
-    struct Free {
-        void operator()(std::uint32_t* p) const { std::free(p); }
-    };
     static constexpr std::uint32_t kFirstBuckets = 256;
     // A bucket holds its entry's index + 1 (0: empty) in its low kIndexBits and, above them,
     // bits of the entry's hash, which spare most comparisons of rows that only share a bucket.
@@ -108,25 +108,25 @@ class DemandTable {
 
     void grow() {
         assert(bucketCount_ < maxBuckets_);
-        std::fill(buckets_.get(), buckets_.get() + bucketCount_, 0);
         bucketCount_ *= 2;
+        std::fill(buckets_, buckets_ + bucketCount_, 0);
         for (std::int32_t index = 0; index < size_; ++index) {
             place(index);
         }
     }
 
     std::uint16_t* rowOf(std::int32_t index) const {
-        return demands_.get() + static_cast<std::size_t>(index) * jobTypes_;
+        return demands_ + static_cast<std::size_t>(index) * jobTypes_;
     }
 
     // Puts an entry into the buckets by its kept hash, so that growing reads no rows.
     void place(std::int32_t index) {
         const std::uint32_t hash = hashes_[index];
         std::uint32_t b = bucketOf(hash);
-        while (buckets_.get()[b] != 0) {
+        while (buckets_[b] != 0) {
             b = (b + 1) & (bucketCount_ - 1);
         }
-        buckets_.get()[b] = fingerprintOf(hash) | static_cast<std::uint32_t>(index + 1);
+        buckets_[b] = fingerprintOf(hash) | static_cast<std::uint32_t>(index + 1);
     }
 
     // Each count times its own odd multiplier; the high 32 bits mix them all.
@@ -154,10 +154,10 @@ class DemandTable {
     const std::uint32_t maxBuckets_;
     std::uint32_t bucketCount_;
     std::int32_t size_ = 0;
-    std::unique_ptr<Entry[]> entries_;
-    std::unique_ptr<std::uint16_t[]> demands_;  // entry i's row at [i * jobTypes_]
-    std::unique_ptr<std::uint32_t[]> hashes_;
-    std::unique_ptr<std::uint32_t, Free> buckets_;
+    Entry* entries_;
+    std::uint32_t* hashes_;
+    std::uint32_t* buckets_;
+    std::uint16_t* demands_;  // entry i's row at [i * jobTypes_]
 };
 
 }  // namespace spaltwerk::engine

@@ -1,13 +1,16 @@
 #include <algorithm>
+#include <array>
 #include <cassert>
-#include <memory>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include <spaltwerk/engine/search.h>
 #include "candidate_cache.h"
 #include "open_row.h"
 #include "pattern_enumeration.h"
 #include "plan_rests.h"
+#include "run_memory.h"
 #include "subtree_memo.h"
 
 namespace spaltwerk::engine {
@@ -36,6 +39,23 @@ struct Frame {
 struct PathWholes {
     PatternRuns pattern;  // by job type
     int chain;
+};
+
+// What the tables of a run hold, as far as the job can need it.
+struct TableSizes {
+    std::int32_t memoEntries;
+    std::int64_t cacheRows;  // capped demand rows whose lists the cache may keep
+    int listLength;          // candidates of one whole at most
+    std::size_t frames;
+    std::size_t ownLists;  // candidate lists kept by frame when the cache is full
+    std::size_t pathWholes;
+
+    std::size_t bytes(int jobTypes) const {
+        return SubtreeMemo::bytesFor(jobTypes, memoEntries) +
+               CandidateCache::bytesFor(jobTypes, cacheRows, listLength) +
+               RunMemory::bytesFor<Frame>(frames) + RunMemory::bytesFor<CandidateList>(ownLists) +
+               RunMemory::bytesFor<PathWholes>(pathWholes);
+    }
 };
 
 // How many of something a job can need, counted without overflow: capped at `most`.
@@ -70,16 +90,13 @@ class DistributionRun {
           wholeSize_(job.wholeSize),
           lossPerCut_(job.lossPerCut),
           wholeCountCap_(capWholeCounts(job, jobTypes_)),
-          memo_(jobTypes_, static_cast<std::int32_t>(demandRows(job, kStepLimit + 2))),
-          candidateCache_(jobTypes_, demandRows(job, kStepLimit + 2, &wholeCountCap_),
-                          longestCandidateList()),
-          // A frame's whole holds at least one part, so the path is never deeper than the job
-          // has parts; the frame after the deepest one receives the parts it leaves open.
-          frames_(new Frame[static_cast<std::size_t>(jobParts_) + 1]),
-          ownCandidates_(new CandidateList[candidateCache_.holdsEveryRow()
-                                               ? 0
-                                               : static_cast<std::size_t>(jobParts_)]),
-          bestPath_(new PathWholes[static_cast<std::size_t>(jobParts_)]) {
+          sizes_(tableSizes(job)),
+          memory_(sizes_.bytes(jobTypes_)),
+          memo_(jobTypes_, sizes_.memoEntries, memory_),
+          candidateCache_(jobTypes_, sizes_.cacheRows, sizes_.listLength, memory_),
+          frames_(memory_.take<Frame>(sizes_.frames)),
+          ownCandidates_(memory_.take<CandidateList>(sizes_.ownLists)),
+          bestPath_(memory_.take<PathWholes>(sizes_.pathWholes)) {
         Frame& root = frames_[0];
         root.demand.fill(0);
         for (int u = 0; u < jobTypes_; ++u) {
@@ -117,6 +134,21 @@ class DistributionRun {
         }
         assert(parts >= 1 && parts <= kMaxParts);
         return parts;
+    }
+
+    TableSizes tableSizes(const Job& job) const {
+        TableSizes sizes;
+        sizes.memoEntries = static_cast<std::int32_t>(demandRows(job, kStepLimit + 2));
+        sizes.cacheRows = demandRows(job, kStepLimit + 2, &wholeCountCap_);
+        sizes.listLength = longestCandidateList();
+        // A frame's whole holds at least one part, so the path is never deeper than the job has
+        // parts; the frame after the deepest one receives the parts it leaves open.
+        sizes.frames = static_cast<std::size_t>(jobParts_) + 1;
+        sizes.ownLists = CandidateCache::holdsEveryRow(sizes.cacheRows, sizes.listLength)
+                             ? 0
+                             : static_cast<std::size_t>(jobParts_);
+        sizes.pathWholes = static_cast<std::size_t>(jobParts_);
+        return sizes;
     }
 
     // The demand rows with open parts that the job can reach, at most `most`: every count from 0
@@ -376,18 +408,20 @@ class DistributionRun {
     const std::int32_t lossPerCut_;
     std::array<std::int32_t, kTypeSlots> typeSize_{};
     const std::array<std::uint16_t, kTypeSlots> wholeCountCap_;
+    const TableSizes sizes_;
+    RunMemory memory_;
     SubtreeMemo memo_;
     CandidateCache candidateCache_;
-    std::unique_ptr<Frame[]> frames_;
-    CandidateList enumerated_;                        // the list of the latest enumeration
-    std::unique_ptr<CandidateList[]> ownCandidates_;  // by frame, used when the cache is full
+    Frame* frames_;
+    CandidateList enumerated_;      // the list of the latest enumeration
+    CandidateList* ownCandidates_;  // by frame, used when the cache is full
     std::int32_t steps_ = 0;
     std::int32_t lastFinished_ = kNoSubtree;
 
     // The best plan so far: the wholes of bestPath_ down to bestDepth_ (-1: none yet), then the
     // best completion of bestTail_.
     PlanRests best_{0, 0};
-    std::unique_ptr<PathWholes[]> bestPath_;
+    PathWholes* bestPath_;
     int bestDepth_ = -1;
     std::int32_t bestTail_ = kNoSubtree;
 };
