@@ -19,8 +19,10 @@ std::string patternLine(int w, const PatternRow& pieces, PlanTable& planTable) {
             n += 2;
         }
     }
-    // Elements 1..59: those that hold no size or comma are one blank each.
-    elements.append(static_cast<std::size_t>(std::max(0, 59 - n)), ' ');
+    // Two elements a position, of which the line shows all but the last: those that hold no
+    // size or comma are one blank each.
+    constexpr int kShownElements = 2 * kPositions - 1;
+    elements.append(static_cast<std::size_t>(std::max(0, kShownElements - n)), ' ');
     return " ( 0" + std::to_string(w) + " ) * " + std::to_string(sum) + " * = " + elements;
 }
 
