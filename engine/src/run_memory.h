@@ -36,7 +36,7 @@ class RunMemory {
 
   private:
     std::unique_ptr<std::byte[]> block_;
-    std::size_t size_;
+    [[maybe_unused]] std::size_t size_;  // read by the assertion in take()
     std::size_t used_ = 0;
 };
 
