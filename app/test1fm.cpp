@@ -21,6 +21,7 @@
 #include "numeric_key_filter.h"
 #include "qt_text.h"
 #include "qt_translations.h"
+#include "require_child.h"
 #include "run_command.h"
 
 namespace spaltwerk::app {
@@ -44,7 +45,7 @@ TForm1::TForm1(QWidget* parent)
 
     NeustartClick(this);
     // The focus starts in Groesse, its text selected so that the first key typed replaces it.
-    auto* wholeSize = findChild<QLineEdit*>(toQString(engine::kWholeSizeField));
+    auto* wholeSize = requireChild<QLineEdit>(*this, toQString(engine::kWholeSizeField));
     wholeSize->setFocus();
     wholeSize->selectAll();
 }
@@ -62,7 +63,8 @@ void TForm1::createComponents() {
 
     QWidget* previousInTabOrder = nullptr;
     for (const ComponentLayout& layout : form1Components()) {
-        QWidget* parent = layout.parent.isEmpty() ? clientArea : findChild<QWidget*>(layout.parent);
+        QWidget* parent =
+            layout.parent.isEmpty() ? clientArea : requireChild<QWidget>(*this, layout.parent);
         QWidget* component = buildComponent(layout, parent);
         if (layout.keyFiltered) {
             component->installEventFilter(keyFilter_);
@@ -77,17 +79,17 @@ void TForm1::createComponents() {
 
     const auto& names = engine::entryFieldNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        entryFields_[i] = findChild<QLineEdit*>(toQString(names[i]));
+        entryFields_[i] = requireChild<QLineEdit>(*this, toQString(names[i]));
     }
-    Memo1 = findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-    Change = findChild<QPushButton*>(QStringLiteral("Change"));
-    Berechnen = findChild<QPushButton*>(QStringLiteral("Berechnen"));
+    Memo1 = requireChild<QPlainTextEdit>(*this, QStringLiteral("Memo1"));
+    Change = requireChild<QPushButton>(*this, QStringLiteral("Change"));
+    Berechnen = requireChild<QPushButton>(*this, QStringLiteral("Berechnen"));
 
     connectCommand(Change, &QPushButton::clicked, &TForm1::ChangeClick);
     connectCommand(Berechnen, &QPushButton::clicked, &TForm1::BerechnenClick);
-    connectCommand(findChild<QPushButton*>(QStringLiteral("Neustart")), &QPushButton::clicked,
-                   &TForm1::NeustartClick);
-    connectCommand(findChild<QPushButton*>(QStringLiteral("Ende")), &QPushButton::clicked,
+    connectCommand(requireChild<QPushButton>(*this, QStringLiteral("Neustart")),
+                   &QPushButton::clicked, &TForm1::NeustartClick);
+    connectCommand(requireChild<QPushButton>(*this, QStringLiteral("Ende")), &QPushButton::clicked,
                    &TForm1::EndeClick);
 }
 
@@ -125,7 +127,7 @@ void TForm1::createMenus() {
             connectCommand(action, &QAction::triggered, entry.handler);
         }
     }
-    Drucken1 = findChild<QAction*>(QStringLiteral("Drucken1"));
+    Drucken1 = requireChild<QAction>(*this, QStringLiteral("Drucken1"));
 }
 
 template <typename Source, typename Signal>
@@ -148,18 +150,19 @@ void TForm1::runWordingErrors(Handler handler, QObject* sender) {
 void TForm1::applyCaptions(CaptionSet set) {
     setWindowTitle(mainWindowTitle(set));
     for (const Caption& caption : languageCaptions()) {
-        setCaption(findChild<QObject*>(QLatin1String(caption.element)), captionText(caption, set));
+        setCaption(requireChild<QObject>(*this, QLatin1String(caption.element)),
+                   captionText(caption, set));
     }
     // Screen readers name each entry field after its label and number.
     for (const ComponentLayout& layout : form1Components()) {
         if (layout.label.isEmpty()) {
             continue;
         }
-        QString name = findChild<QLabel*>(layout.label)->text();
+        QString name = requireChild<QLabel>(*this, layout.label)->text();
         if (layout.number != 0) {
             name += QLatin1Char(' ') + QString::number(layout.number);
         }
-        findChild<QWidget*>(layout.name)->setAccessibleName(name);
+        requireChild<QWidget>(*this, layout.name)->setAccessibleName(name);
     }
 }
 

@@ -44,11 +44,11 @@ void calculateJob(benchmark::State& state, const engine::JobFields& fields) {
 void literalSearch(benchmark::State& state, const engine::JobFields& fields) {
     engine::Job job = engine::readJob(fields);
     engine::checkAndSortJob(job);
-    auto result = std::make_unique<engine::SearchResult>();
+    engine::SearchResult result;
     for (auto _ : state) {
-        reference::searchBestPlan(job, *result);
+        result = reference::searchBestPlan(job);
     }
-    state.counters["steps"] = result->steps;
+    state.counters["steps"] = result.steps;
 }
 
 void registerJobs() {

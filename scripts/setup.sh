@@ -11,8 +11,8 @@ packages=(
     # build and headless tests; DejaVu Sans Condensed stands in for the window's font
     cmake g++ make pkg-config qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
     libgtest-dev libbenchmark-dev
-    # spaltwerk-batch: its options, JSON and SVG output; the tests check JSON against its
-    # schema and the SVG with xmllint and rsvg-convert (below)
+    # spaltwerk-batch: its options and JSON output; the tests check JSON against its schema
+    # and read the SVG back with libxml2, xmllint and rsvg-convert (below)
     libcli11-dev nlohmann-json3-dev libxml2-dev python3-jsonschema libxml2-utils
     # the solver plugin of spaltwerk-batch --minimum: COIN-OR's linear and integer solvers
     coinor-libclp-dev coinor-libcbc-dev

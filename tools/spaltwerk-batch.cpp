@@ -3,7 +3,7 @@
 //   spaltwerk-batch [--minimum] [--lang D|E] [--stats] [--format text|json|svg] [JOBFILE]
 //
 // Exit codes: 0 plan printed, 1 job refused, 2 a field is no whole number, 3 the solver plugin
-// cannot be loaded, 64 bad usage.
+// cannot be loaded, 64 bad usage, 70 an internal error.
 
 #include <fstream>
 #include <iostream>
@@ -21,6 +21,7 @@ namespace {
 using namespace spaltwerk;
 
 constexpr int kExitConversion = 2;
+constexpr int kExitInternal = 70;  // EX_SOFTWARE: a fault of the program itself
 
 std::string readAll(std::istream& in) {
     std::ostringstream buffer;
@@ -46,11 +47,12 @@ std::string readJobText(const tools::BatchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tools::BatchOptions options;
-    if (const auto exitCode = tools::parseBatchOptions(argc, argv, options, std::cout, std::cerr)) {
-        return *exitCode;
-    }
     try {
+        tools::BatchOptions options;
+        if (const auto exitCode =
+                tools::parseBatchOptions(argc, argv, options, std::cout, std::cerr)) {
+            return *exitCode;
+        }
         return tools::runBatch(options, readJobText(options), std::cout, std::cerr);
     } catch (const tools::UsageError& e) {
         std::cerr << tools::usageMessage(e.what());
@@ -65,5 +67,11 @@ int main(int argc, char** argv) {
     } catch (const tools::SolverUnavailable& e) {
         std::cerr << "spaltwerk-batch: " << e.what() << '\n';
         return tools::kExitSolverMissing;
+    } catch (const std::exception& e) {
+        std::cerr << "spaltwerk-batch: internal error: " << e.what() << '\n';
+        return kExitInternal;
+    } catch (...) {
+        std::cerr << "spaltwerk-batch: internal error of unknown kind\n";
+        return kExitInternal;
     }
 }

@@ -1,6 +1,6 @@
 #include <spaltwerk/engine/calculate.h>
 
-#include <memory>
+#include <utility>
 
 #include <spaltwerk/engine/job.h>
 #include <spaltwerk/engine/result_report.h>
@@ -15,18 +15,17 @@ Calculation calculate(const JobFields& fields, PlanTable& planTable) {
     Calculation result;
     Job job = typedJob;
     result.rejection = checkAndSortJob(job);
-
-    auto search = std::make_unique<SearchResult>();
     if (!result.rejection) {
-        searchBestPlan(job, *search);
-        result.stats.steps = search->steps;
-        result.stats.stepLimitReached = search->stepLimitReached;
-        result.stats.waste = search->waste;
-        result.stats.wasteBeforeLast = search->wasteBeforeLast;
+        SearchResult search = searchBestPlan(job);
+        result.plan = std::move(search.wholes);
+        result.stats.steps = search.steps;
+        result.stats.stepLimitReached = search.stepLimitReached;
+        result.stats.waste = search.waste;
+        result.stats.wasteBeforeLast = search.wasteBeforeLast;
     }
 
-    result.lines = reportPlan(search->bestPlan, planTable);
-    result.stats.wholes = static_cast<int>(result.lines.size() / 2);
+    result.lines = reportPlan(result.plan, planTable);
+    result.stats.wholes = static_cast<int>(result.plan.size());
     storeJobValues(typedJob, fields.text(kPrintTextField), planTable);
     return result;
 }

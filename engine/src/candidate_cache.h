@@ -1,16 +1,16 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "demand_table.h"
 #include "open_row.h"
+#include "run_memory.h"
 
 namespace spaltwerk::engine {
 
-// A candidate list as the search reads it, wherever it is kept. Plain data: a frame's view is
-// set before it is read, so the frames of a run are not written in advance.
+// A candidate list as the search reads it, wherever it is kept.
 class CandidateView {
   public:
     CandidateView() = default;
@@ -20,8 +20,14 @@ class CandidateView {
         : CandidateView(list.candLast, &list.candPieces[1], &list.candType[1]) {}
 
     int candLast() const { return candLast_; }
-    std::int32_t candPieces(int k) const { return pieces_[k - 1]; }
-    const PatternRuns& candType(int k) const { return types_[k - 1]; }
+    std::int32_t candPieces(int k) const {
+        assert(k >= 1 && k <= candLast_);
+        return pieces_[k - 1];
+    }
+    const PatternRuns& candType(int k) const {
+        assert(k >= 1 && k <= candLast_);
+        return types_[k - 1];
+    }
 
   private:
     int candLast_;
@@ -35,28 +41,36 @@ class CandidateView {
 // run, and once full it keeps nothing more.
 class CandidateCache {
   public:
-    explicit CandidateCache(int jobTypes);
+    // Room for the lists of at most `rows` capped demand rows, each of at most `listLength`
+    // candidates, and never more than a fixed amount; taken from the run's memory.
+    static std::size_t bytesFor(int jobTypes, std::int64_t rows, int listLength);
+    CandidateCache(int jobTypes, std::int64_t rows, int listLength, RunMemory& memory);
+
+    // Whether the lists of all those rows fit, so that keep() never refuses one.
+    static bool holdsEveryRow(std::int64_t rows, int listLength) {
+        return rows <= kMostEntries && rows * listLength <= kMostCandidates;
+    }
 
     std::optional<CandidateView> find(const TypeCounts& capped) const;
 
-    // Keeps a copy of the list when there is room. The view to read it by: the copy, or the
-    // list itself when nothing more can be kept.
-    CandidateView keep(const TypeCounts& capped, const CandidateList& list);
+    // Keeps a copy of the list and returns the view of the copy; nullopt when it is full.
+    std::optional<CandidateView> keep(const TypeCounts& capped, const CandidateList& list);
 
   private:
     struct Entry {
-        TypeCounts demand;
         std::int32_t first;  // in the pools below
         std::int32_t count;
     };
-    static constexpr int kEntries = 8192;
-    static constexpr int kPoolSize = 32768;
+    static constexpr std::int32_t kMostEntries = 8192;
+    static constexpr std::int32_t kMostCandidates = 32768;
 
     CandidateView viewOf(const Entry& entry) const;
 
-    DemandTable<Entry, kEntries, 1u << 14> entries_;
-    std::unique_ptr<std::int32_t[]> piecesPool_;
-    std::unique_ptr<PatternRuns[]> typesPool_;
+    DemandTable<Entry> entries_;
+    const std::int32_t poolSize_;
+    const bool holdsEveryRow_;
+    std::int32_t* piecesPool_;
+    PatternRuns* typesPool_;
     std::int32_t poolUsed_ = 0;
 };
 

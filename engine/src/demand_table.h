@@ -2,75 +2,162 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
-#include <memory>
 
-#include <spaltwerk/engine/job.h>
+#include <spaltwerk/engine/limits.h>
+#include "run_memory.h"
 
 namespace spaltwerk::engine {
 
 // Open parts per job type (the job's distinct sizes, largest first).
 using TypeCounts = std::array<std::uint16_t, kTypeSlots>;
 
-// Entries found by a row of open parts: a fixed pool of `Capacity` entries and an open-address
-// table of `Buckets` (a power of two above Capacity), both made once for a run. An entry is
-// plain data with a `demand` field; the pool is not written before it is used.
-template <typename Entry, int Capacity, std::uint32_t Buckets>
+// Entries found by a row of open parts: a pool of `capacity` entries with their rows, each row
+// of as many counts as the job has types, and an open-address table of buckets, all taken from
+// the run's memory and sized for the run. An entry is plain data (open_row.h). The buckets are
+// used from the front: the table starts small and doubles in place while it fills, so a run
+// touches only as much as it keeps.
+template <typename Entry>
 class DemandTable {
-    static_assert((Buckets & (Buckets - 1)) == 0 && Buckets > Capacity);
-
   public:
     static constexpr std::int32_t kNotFound = -1;
+    static constexpr int kIndexBits = 17;
+    static constexpr std::int32_t kMaxCapacity = (1 << kIndexBits) - 2;
 
-    explicit DemandTable(int jobTypes)
-        : jobTypes_(jobTypes), entries_(new Entry[Capacity]), buckets_(new std::int32_t[Buckets]) {
-        std::fill(buckets_.get(), buckets_.get() + Buckets, kNotFound);
+    static std::size_t bytesFor(int jobTypes, std::int32_t capacity) {
+        const auto entries = static_cast<std::size_t>(capacity);
+        return RunMemory::bytesFor<Entry>(entries) + RunMemory::bytesFor<std::uint32_t>(entries) +
+               RunMemory::bytesFor<std::uint32_t>(bucketsFor(capacity)) +
+               RunMemory::bytesFor<std::uint16_t>(entries * static_cast<std::size_t>(jobTypes));
+    }
+
+    DemandTable(int jobTypes, std::int32_t capacity, RunMemory& memory)
+        : jobTypes_(jobTypes),
+          capacity_(capacity),
+          maxBuckets_(bucketsFor(capacity)),
+          bucketCount_(std::min(maxBuckets_, kFirstBuckets)),
+          entries_(memory.take<Entry>(static_cast<std::size_t>(capacity))),
+          hashes_(memory.take<std::uint32_t>(static_cast<std::size_t>(capacity))),
+          buckets_(memory.take<std::uint32_t>(maxBuckets_)),
+          demands_(memory.take<std::uint16_t>(static_cast<std::size_t>(capacity) *
+                                              static_cast<std::size_t>(jobTypes))) {
+        assert(capacity <= kMaxCapacity);
+        std::fill(buckets_, buckets_ + bucketCount_, 0);
     }
 
     std::int32_t find(const TypeCounts& demand) const {
-        for (std::uint32_t b = bucketOf(demand);; b = (b + 1) & (Buckets - 1)) {
-            const std::int32_t index = buckets_[b];
-            if (index == kNotFound || sameDemand(entries_[index].demand, demand)) {
+        const std::uint32_t hash = hashOf(demand.data());
+        const std::uint32_t fingerprint = fingerprintOf(hash);
+        for (std::uint32_t b = bucketOf(hash);; b = (b + 1) & (bucketCount_ - 1)) {
+            const std::uint32_t bucket = buckets_[b];
+            if (bucket == 0) {
+                return kNotFound;
+            }
+            const auto index = static_cast<std::int32_t>(bucket & kIndexMask) - 1;
+            if ((bucket & ~kIndexMask) == fingerprint && sameDemand(rowOf(index), demand.data())) {
                 return index;
             }
         }
     }
 
-    bool full() const { return size_ == Capacity; }
+    bool full() const { return size_ == capacity_; }
 
-    // A new entry for a demand not in the table yet; the caller fills in the rest.
+    // A new entry for a demand not in the table yet; the caller fills in the entry.
     std::int32_t add(const TypeCounts& demand) {
-        std::uint32_t b = bucketOf(demand);
-        while (buckets_[b] != kNotFound) {
-            b = (b + 1) & (Buckets - 1);
+        assert(!full());
+        assert(find(demand) == kNotFound);
+        if (2 * (static_cast<std::uint32_t>(size_) + 1) > bucketCount_) {
+            grow();
         }
-        entries_[size_].demand = demand;
-        buckets_[b] = size_;
+        std::copy(demand.begin(), demand.begin() + jobTypes_, rowOf(size_));
+        hashes_[size_] = hashOf(demand.data());
+        place(size_);
         return size_++;
     }
 
-    Entry& operator[](std::int32_t index) { return entries_[index]; }
-    const Entry& operator[](std::int32_t index) const { return entries_[index]; }
+    // The open parts of an entry, by job type.
+    const std::uint16_t* demandOf(std::int32_t index) const {
+        assert(index >= 0 && index < size_);
+        return rowOf(index);
+    }
+
+    Entry& operator[](std::int32_t index) {
+        assert(index >= 0 && index < size_);
+        return entries_[index];
+    }
+    const Entry& operator[](std::int32_t index) const {
+        assert(index >= 0 && index < size_);
+        return entries_[index];
+    }
 
   private:
-    std::uint32_t bucketOf(const TypeCounts& demand) const {
-        // Each count times its own odd multiplier; the high bits mix them all.
+    static constexpr std::uint32_t kFirstBuckets = 256;
+    // A bucket holds its entry's index + 1 (0: empty) in its low kIndexBits and, above them,
+    // bits of the entry's hash, which spare most comparisons of rows that only share a bucket.
+    static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
+
+    // A power of two at least twice the capacity: the table is never more than half full.
+    static std::uint32_t bucketsFor(std::int32_t capacity) {
+        std::uint32_t buckets = 1;
+        while (buckets < 2 * static_cast<std::uint32_t>(capacity)) {
+            buckets *= 2;
+        }
+        return buckets;
+    }
+
+    void grow() {
+        assert(bucketCount_ < maxBuckets_);
+        bucketCount_ *= 2;
+        std::fill(buckets_, buckets_ + bucketCount_, 0);
+        for (std::int32_t index = 0; index < size_; ++index) {
+            place(index);
+        }
+    }
+
+    std::uint16_t* rowOf(std::int32_t index) const {
+        return demands_ + static_cast<std::size_t>(index) * jobTypes_;
+    }
+
+    // Puts an entry into the buckets by its kept hash, so that growing reads no rows.
+    void place(std::int32_t index) {
+        const std::uint32_t hash = hashes_[index];
+        std::uint32_t b = bucketOf(hash);
+        while (buckets_[b] != 0) {
+            b = (b + 1) & (bucketCount_ - 1);
+        }
+        buckets_[b] = fingerprintOf(hash) | static_cast<std::uint32_t>(index + 1);
+    }
+
+    // Each count times its own odd multiplier; the high 32 bits mix them all.
+    std::uint32_t hashOf(const std::uint16_t* demand) const {
         std::uint64_t hash = 0;
         for (int u = 0; u < jobTypes_; ++u) {
             hash += demand[u] * (0x9e3779b97f4a7c15ull +
                                  2 * static_cast<std::uint64_t>(u) * 0x632be59bd9b4e019ull);
         }
-        return static_cast<std::uint32_t>(hash >> 40) & (Buckets - 1);
+        return static_cast<std::uint32_t>(hash >> 32);
     }
 
-    bool sameDemand(const TypeCounts& a, const TypeCounts& b) const {
-        return std::equal(a.begin(), a.begin() + jobTypes_, b.begin());
+    // Hash bits 8 and up choose the bucket; bits 0 to 14 are the fingerprint.
+    std::uint32_t bucketOf(std::uint32_t hash) const { return (hash >> 8) & (bucketCount_ - 1); }
+    static std::uint32_t fingerprintOf(std::uint32_t hash) {
+        return (hash << kIndexBits) & ~kIndexMask;
+    }
+
+    bool sameDemand(const std::uint16_t* a, const std::uint16_t* b) const {
+        return std::equal(a, a + jobTypes_, b);
     }
 
     const int jobTypes_;
+    const std::int32_t capacity_;
+    const std::uint32_t maxBuckets_;
+    std::uint32_t bucketCount_;
     std::int32_t size_ = 0;
-    std::unique_ptr<Entry[]> entries_;
-    std::unique_ptr<std::int32_t[]> buckets_;
+    Entry* entries_;
+    std::uint32_t* hashes_;
+    std::uint32_t* buckets_;
+    std::uint16_t* demands_;  // entry i's row at [i * jobTypes_]
 };
 
 }  // namespace spaltwerk::engine

@@ -1,26 +1,28 @@
 #include <algorithm>
-#include <memory>
+#include <array>
+#include <cassert>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include <spaltwerk/engine/search.h>
 #include "candidate_cache.h"
 #include "open_row.h"
 #include "pattern_enumeration.h"
 #include "plan_rests.h"
+#include "run_memory.h"
 #include "subtree_memo.h"
 
 namespace spaltwerk::engine {
 
 namespace {
 
-// An enumerated whole on the current search path. Plain data: each field is written before it
-// is read, so the frames of a run are not cleared.
+// An enumerated whole on the current search path (plain data, see open_row.h).
 struct Frame {
     TypeCounts demand;  // open parts before the whole
     int openParts;      // their number
     OpenRow row;
-    CandidateView candidates;  // in the candidate cache, or ownCandidates when it is full
-    CandidateList ownCandidates;
+    CandidateView candidates;  // in the candidate cache, or in the frame's own list when full
     int candTried;
     int chain;                // wholes that carry the candidate in use: 1 + its repeats
     std::int64_t restBefore;  // rest of all wholes before this one
@@ -39,11 +41,41 @@ struct PathWholes {
     int chain;
 };
 
+// What the tables of a run hold, as far as the job can need it.
+struct TableSizes {
+    std::int32_t memoEntries;
+    std::int64_t cacheRows;  // capped demand rows whose lists the cache may keep
+    int listLength;          // candidates of one whole at most
+    std::size_t frames;
+    std::size_t ownLists;  // candidate lists kept by frame when the cache is full
+    std::size_t pathWholes;
+
+    std::size_t bytes(int jobTypes) const {
+        return SubtreeMemo::bytesFor(jobTypes, memoEntries) +
+               CandidateCache::bytesFor(jobTypes, cacheRows, listLength) +
+               RunMemory::bytesFor<Frame>(frames) + RunMemory::bytesFor<CandidateList>(ownLists) +
+               RunMemory::bytesFor<PathWholes>(pathWholes);
+    }
+};
+
+// How many of something a job can need, counted without overflow: capped at `most`.
+class BoundedCount {
+  public:
+    explicit BoundedCount(std::int64_t most) : most_(most) {}
+    void times(std::int64_t factor) { value_ = std::min(most_, value_ * factor); }
+    std::int64_t value() const { return value_; }
+
+  private:
+    std::int64_t most_;
+    std::int64_t value_ = 1;
+};
+
 // The working tables of the search, as this run keeps them: a frame per enumerated whole on the
 // path holds its demand row (demand, row), its candidate list (candidates: candLast,
 // candPieces, candType), the candidate in use (candTried) and how many wholes repeat it
 // (chain, for repeatFlag); restBefore is cumWaste of the whole before it; steps_ is stepCount;
 // best_ with bestPath_ and bestTail_ stand for bestWaste, bestWasteBeforeLast and bestPlan.
+// Each table is sized from the job when the run is made: the search allocates nothing.
 //
 // Depth first over the kept candidates of every enumerated whole, as the backtracking visits
 // them. The search below a whole's turn depends only on the open parts, so a finished subtree
@@ -52,34 +84,38 @@ struct PathWholes {
 // The steps, the plans compared and their order are those of a walk of every step.
 class DistributionRun {
   public:
-    DistributionRun(const Job& job, SearchResult& result)
-        : result_(result),
-          jobTypes_(countJobTypes(job)),
+    explicit DistributionRun(const Job& job)
+        : jobTypes_(countJobTypes(job)),
+          jobParts_(countJobParts(job)),
           wholeSize_(job.wholeSize),
           lossPerCut_(job.lossPerCut),
-          memo_(jobTypes_),
-          candidateCache_(jobTypes_),
-          frames_(new Frame[kMaxWholes + 2]),
-          bestPath_(new PathWholes[kMaxWholes + 1]) {
+          wholeCountCap_(capWholeCounts(job, jobTypes_)),
+          sizes_(tableSizes(job)),
+          memory_(sizes_.bytes(jobTypes_)),
+          memo_(jobTypes_, sizes_.memoEntries, memory_),
+          candidateCache_(jobTypes_, sizes_.cacheRows, sizes_.listLength, memory_),
+          frames_(memory_.take<Frame>(sizes_.frames)),
+          ownCandidates_(memory_.take<CandidateList>(sizes_.ownLists)),
+          bestPath_(memory_.take<PathWholes>(sizes_.pathWholes)) {
         Frame& root = frames_[0];
         root.demand.fill(0);
-        root.openParts = 0;
         for (int u = 0; u < jobTypes_; ++u) {
             typeSize_[u] = job.sizes[u + 1];
             root.demand[u] = static_cast<std::uint16_t>(job.counts[u + 1]);
-            root.openParts += job.counts[u + 1];
         }
+        root.openParts = jobParts_;
         root.restBefore = 0;
-        capWholeCounts();
     }
 
-    void run() {
+    SearchResult run() {
         explore(0);
-        writeBestPlan();
-        result_.stepLimitReached = steps_ > kStepLimit;
-        result_.steps = result_.stepLimitReached ? kStepLimit : steps_;
-        result_.waste = best_.waste;
-        result_.wasteBeforeLast = best_.wasteBeforeLast;
+        SearchResult result;
+        result.wholes = bestPlan();
+        result.stepLimitReached = steps_ > kStepLimit;
+        result.steps = result.stepLimitReached ? kStepLimit : steps_;
+        result.waste = best_.waste;
+        result.wasteBeforeLast = best_.wasteBeforeLast;
+        return result;
     }
 
   private:
@@ -91,51 +127,117 @@ class DistributionRun {
         return types;
     }
 
+    static int countJobParts(const Job& job) {
+        int parts = 0;
+        for (int t = 1; t <= kTypeSlots; ++t) {
+            parts += job.counts[t];
+        }
+        assert(parts >= 1 && parts <= kMaxParts);
+        return parts;
+    }
+
+    TableSizes tableSizes(const Job& job) const {
+        TableSizes sizes;
+        sizes.memoEntries = static_cast<std::int32_t>(demandRows(job, kStepLimit + 2));
+        sizes.cacheRows = demandRows(job, kStepLimit + 2, &wholeCountCap_);
+        sizes.listLength = longestCandidateList();
+        // A frame's whole holds at least one part, so the path is never deeper than the job has
+        // parts; the frame after the deepest one receives the parts it leaves open.
+        sizes.frames = static_cast<std::size_t>(jobParts_) + 1;
+        sizes.ownLists = CandidateCache::holdsEveryRow(sizes.cacheRows, sizes.listLength)
+                             ? 0
+                             : static_cast<std::size_t>(jobParts_);
+        sizes.pathWholes = static_cast<std::size_t>(jobParts_);
+        return sizes;
+    }
+
+    // The demand rows with open parts that the job can reach, at most `most`: every count from 0
+    // to the job's, or to the count's cap when `caps` are given.
+    std::int64_t demandRows(const Job& job, std::int64_t most,
+                            const std::array<std::uint16_t, kTypeSlots>* caps = nullptr) const {
+        BoundedCount rows(most + 1);
+        for (int u = 0; u < jobTypes_; ++u) {
+            const std::int64_t count = job.counts[u + 1];
+            rows.times(1 + (caps ? std::min<std::int64_t>(count, (*caps)[u]) : count));
+        }
+        return std::min(most, rows.value() - 1);
+    }
+
+    // The most pieces of each size that one whole can hold, when every piece with its loss
+    // takes room; 29 otherwise. A demand row's enumeration sees no difference above these.
+    static std::array<std::uint16_t, kTypeSlots> capWholeCounts(const Job& job, int jobTypes) {
+        std::array<std::uint16_t, kTypeSlots> caps{};
+        const std::int64_t wholeSize = job.wholeSize;
+        const std::int64_t loss = job.lossPerCut;
+        const bool everyPieceTakesRoom = jobTypes == 0 || job.sizes[jobTypes] + loss > 0;
+        for (int u = 0; u < jobTypes; ++u) {
+            const std::int64_t step = job.sizes[u + 1] + loss;
+            caps[u] = static_cast<std::uint16_t>(
+                everyPieceTakesRoom
+                    ? std::min<std::int64_t>(kMaxPiecesPerWhole, (wholeSize + loss) / step)
+                    : kMaxPiecesPerWhole);
+        }
+        return caps;
+    }
+
+    // A whole's candidates have ever more pieces, and no more than the whole can hold of every
+    // type together.
+    int longestCandidateList() const {
+        int pieces = 0;
+        for (int u = 0; u < jobTypes_; ++u) {
+            pieces += wholeCountCap_[u];
+        }
+        return std::min(pieces, kCandidateSlots);
+    }
+
     // The turn of an enumerated whole: its candidates in order, each with its repeats and the
     // search below the parts still open after them. False when the step limit ended the run;
     // otherwise the finished subtree is in the memo at lastFinished_.
     bool explore(int depth) {
+        assert(depth < jobParts_);
         Frame& f = frames_[depth];
-        f.candidates = candidatesOf(f);
+        f.candidates = candidatesOf(depth);
         f.stepsAtTurn = steps_;
         f.hasBest = false;
-        Frame& next = frames_[depth + 1];
         for (int k = 1; k <= f.candidates.candLast(); ++k) {
             f.candTried = k;
-            const PatternRuns pattern = jobTypesOf(f, k);
-            if (!cutWithRepeats(f, pattern, next)) {
+            if (!followCandidate(depth)) {
                 return false;
-            }
-            const std::int64_t rest = wholeSize_ - lengthOf(pattern);
-            const PlanRests chain{f.chain * rest, (f.chain - 1) * rest};
-            std::int32_t child = kNoSubtree;
-            PlanRests completion = chain;
-            if (next.openParts == 0) {
-                considerPlan(depth, chain, kNoSubtree);
-            } else {
-                child = memo_.find(next.demand);
-                if (child != kNoSubtree && memo_[child].steps <= kStepLimit - steps_) {
-                    steps_ += memo_[child].steps;
-                    considerPlan(depth, memo_[child].rests.after(chain.waste), child);
-                } else {
-                    next.restBefore = f.restBefore + chain.waste;
-                    if (!explore(depth + 1)) {
-                        return false;
-                    }
-                    child = lastFinished_;
-                }
-                completion = memo_[child].rests.after(chain.waste);
-            }
-            if (!f.hasBest || completion.isBetterThan(f.best)) {
-                f.hasBest = true;
-                f.best = completion;
-                f.bestCand = k;
-                f.bestChain = f.chain;
-                f.bestChild = child;
             }
         }
         lastFinished_ = memo_.add(f.demand);
         memo_[lastFinished_] = summaryOf(f);
+        return true;
+    }
+
+    // The candidate in use on the frame's whole, with its repeats, and then the parts still open
+    // after them: a complete plan, a subtree finished before, or the search below.
+    bool followCandidate(int depth) {
+        Frame& f = frames_[depth];
+        Frame& next = frames_[depth + 1];
+        const PatternRuns pattern = jobTypesOf(f, f.candTried);
+        if (!cutWithRepeats(f, pattern, next)) {
+            return false;
+        }
+        const std::int64_t rest = wholeSize_ - lengthOf(pattern);
+        const PlanRests chain{f.chain * rest, (f.chain - 1) * rest};
+        if (next.openParts == 0) {
+            considerPlan(depth, chain, kNoSubtree);
+            keepIfBest(f, chain, kNoSubtree);
+            return true;
+        }
+        std::int32_t child = memo_.find(next.demand);
+        if (child != kNoSubtree && memo_[child].steps <= kStepLimit - steps_) {
+            steps_ += memo_[child].steps;
+            considerPlan(depth, memo_[child].rests.after(chain.waste), child);
+        } else {
+            next.restBefore = f.restBefore + chain.waste;
+            if (!explore(depth + 1)) {
+                return false;
+            }
+            child = lastFinished_;
+        }
+        keepIfBest(f, memo_[child].rests.after(chain.waste), child);
         return true;
     }
 
@@ -151,37 +253,41 @@ class DistributionRun {
             ++f.chain;
             for (int r = 0; r < pattern.runs; ++r) {
                 std::uint16_t& open = next.demand[pattern.type[r]];
+                assert(open >= pattern.pieces[r]);  // a candidate takes only open parts
                 repeat = repeat && open >= 2 * pattern.pieces[r];
                 open = static_cast<std::uint16_t>(open - pattern.pieces[r]);
             }
         }
         next.openParts = f.openParts - f.chain * f.candidates.candPieces(f.candTried);
+        assert(next.openParts >= 0);
         return true;
     }
 
-    // The most pieces of each size that one whole can hold, when every piece with its loss
-    // takes room; 29 otherwise. A demand row's enumeration sees no difference above these.
-    void capWholeCounts() {
-        const bool everyPieceTakesRoom =
-            jobTypes_ == 0 || std::int64_t{typeSize_[jobTypes_ - 1]} + lossPerCut_ > 0;
-        for (int u = 0; u < jobTypes_; ++u) {
-            const std::int64_t step = std::int64_t{typeSize_[u]} + lossPerCut_;
-            wholeCountCap_[u] = static_cast<std::uint16_t>(
-                everyPieceTakesRoom
-                    ? std::min<std::int64_t>(kMaxPiecesPerWhole, (wholeSize_ + lossPerCut_) / step)
-                    : kMaxPiecesPerWhole);
+    static void keepIfBest(Frame& f, const PlanRests& completion, std::int32_t child) {
+        if (!f.hasBest || completion.isBetterThan(f.best)) {
+            f.hasBest = true;
+            f.best = completion;
+            f.bestCand = f.candTried;
+            f.bestChain = f.chain;
+            f.bestChild = child;
         }
     }
 
     // The candidate list of the frame's whole: from the cache when a row with the same counts,
-    // as far as a whole can hold them, was enumerated before.
-    CandidateView candidatesOf(Frame& f) {
+    // as far as a whole can hold them, was enumerated before; in the frame's own list when the
+    // cache is full.
+    CandidateView candidatesOf(int depth) {
+        Frame& f = frames_[depth];
         const TypeCounts capped = buildOpenRow(f);
         if (const std::optional<CandidateView> cached = candidateCache_.find(capped)) {
             return *cached;
         }
-        EnumeratePatterns(f.row, wholeSize_, lossPerCut_, f.ownCandidates);
-        return candidateCache_.keep(capped, f.ownCandidates);
+        EnumeratePatterns(f.row, wholeSize_, lossPerCut_, enumerated_);
+        if (const std::optional<CandidateView> kept = candidateCache_.keep(capped, enumerated_)) {
+            return *kept;
+        }
+        ownCandidates_[depth] = enumerated_;
+        return CandidateView(ownCandidates_[depth]);
     }
 
     // The open types of the frame's demand row, largest first, with their counts capped at
@@ -221,13 +327,30 @@ class DistributionRun {
 
     SubtreeSummary summaryOf(const Frame& f) const {
         SubtreeSummary s;
-        s.demand = f.demand;
         s.steps = steps_ - f.stepsAtTurn;
         s.rests = f.best;
-        s.pattern = jobTypesOf(f, f.bestCand);
         s.chain = static_cast<std::uint16_t>(f.bestChain);
         s.child = f.bestChild;
         return s;
+    }
+
+    // The pattern of a memo entry's chain: what the chain takes from the open parts, shared out
+    // over its wholes.
+    PatternRuns chainPattern(std::int32_t entry) const {
+        const SubtreeSummary& s = memo_[entry];
+        const std::uint16_t* before = memo_.demandOf(entry);
+        const std::uint16_t* after = s.child == kNoSubtree ? nullptr : memo_.demandOf(s.child);
+        PatternRuns pattern;
+        pattern.runs = 0;
+        for (int u = 0; u < jobTypes_; ++u) {
+            const int taken = before[u] - (after ? after[u] : 0);
+            if (taken > 0) {
+                assert(taken % s.chain == 0);
+                pattern.type[pattern.runs] = static_cast<std::uint8_t>(u);
+                pattern.pieces[pattern.runs++] = static_cast<std::uint8_t>(taken / s.chain);
+            }
+        }
+        return pattern;
     }
 
     // A complete plan: the path down to frame `depth`, then the best completion of `tail`;
@@ -246,52 +369,67 @@ class DistributionRun {
         bestTail_ = tail;
     }
 
-    void writeWholes(const PatternRuns& pattern, int chain, int& whole) {
-        for (int c = 0; c < chain; ++c, ++whole) {
-            PatternRow& row = result_.bestPlan[whole];
-            int p = 0;
-            for (int r = 0; r < pattern.runs; ++r) {
-                for (int i = 0; i < pattern.pieces[r]; ++i) {
-                    row[++p] = typeSize_[pattern.type[r]];
-                }
+    void appendWholes(const PatternRuns& pattern, int chain,
+                      std::vector<PatternRow>& wholes) const {
+        PatternRow row{};
+        int p = 0;
+        for (int r = 0; r < pattern.runs; ++r) {
+            for (int i = 0; i < pattern.pieces[r]; ++i) {
+                row[++p] = typeSize_[pattern.type[r]];
             }
         }
+        wholes.insert(wholes.end(), static_cast<std::size_t>(chain), row);
     }
 
-    void writeBestPlan() {
-        int whole = 1;
+    // The wholes of the best plan, written out once the search has ended.
+    std::vector<PatternRow> bestPlan() const {
+        int count = 0;
         for (int i = 0; i <= bestDepth_; ++i) {
-            writeWholes(bestPath_[i].pattern, bestPath_[i].chain, whole);
+            count += bestPath_[i].chain;
         }
         for (std::int32_t tail = bestTail_; tail != kNoSubtree; tail = memo_[tail].child) {
-            writeWholes(memo_[tail].pattern, memo_[tail].chain, whole);
+            count += memo_[tail].chain;
         }
+        assert(count <= kMaxWholes);
+        std::vector<PatternRow> wholes;
+        wholes.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i <= bestDepth_; ++i) {
+            appendWholes(bestPath_[i].pattern, bestPath_[i].chain, wholes);
+        }
+        for (std::int32_t tail = bestTail_; tail != kNoSubtree; tail = memo_[tail].child) {
+            appendWholes(chainPattern(tail), memo_[tail].chain, wholes);
+        }
+        return wholes;
     }
 
-    SearchResult& result_;
     const int jobTypes_;
+    const int jobParts_;
     const std::int64_t wholeSize_;
     const std::int32_t lossPerCut_;
     std::array<std::int32_t, kTypeSlots> typeSize_{};
-    std::array<std::uint16_t, kTypeSlots> wholeCountCap_{};
+    const std::array<std::uint16_t, kTypeSlots> wholeCountCap_;
+    const TableSizes sizes_;
+    RunMemory memory_;
     SubtreeMemo memo_;
     CandidateCache candidateCache_;
-    std::unique_ptr<Frame[]> frames_;
+    Frame* frames_;
+    CandidateList enumerated_;      // the list of the latest enumeration
+    CandidateList* ownCandidates_;  // by frame, used when the cache is full
     std::int32_t steps_ = 0;
     std::int32_t lastFinished_ = kNoSubtree;
 
     // The best plan so far: the wholes of bestPath_ down to bestDepth_ (-1: none yet), then the
     // best completion of bestTail_.
     PlanRests best_{0, 0};
-    std::unique_ptr<PathWholes[]> bestPath_;
+    PathWholes* bestPath_;
     int bestDepth_ = -1;
     std::int32_t bestTail_ = kNoSubtree;
 };
 
 }  // namespace
 
-void searchBestPlan(const Job& sortedJob, SearchResult& result) {
-    DistributionRun(sortedJob, result).run();
+SearchResult searchBestPlan(const Job& sortedJob) {
+    return DistributionRun(sortedJob).run();
 }
 
 }  // namespace spaltwerk::engine

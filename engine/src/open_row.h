@@ -3,16 +3,21 @@
 #include <array>
 #include <cstdint>
 
-#include <spaltwerk/engine/job.h>
-#include <spaltwerk/engine/search.h>
+#include <spaltwerk/engine/limits.h>
 
 namespace spaltwerk::engine {
 
-inline constexpr int kCandidateSlots = 30;
+// The search's records are plain data and never cleared: every field is written before it is
+// read, and only the part that a count names is ever read (slots 1..lastType, runs 0..runs-1,
+// candidates 1..candLast). Their tables are made without writing them, so that a run touches
+// memory only where it goes.
+
+// Candidates of one whole: their piece counts rise strictly from slot to slot, from 1 to at most
+// kMaxPiecesPerWhole, so a whole never has more candidates than a whole has pieces.
+inline constexpr int kCandidateSlots = kMaxPiecesPerWhole;
 
 // The open part types of a demand row in the order of its sort, largest size first: slots
 // 1..lastType, each with its size, its open count and the job type it stands for.
-// Plain data: only slots 1..lastType are ever read.
 struct OpenRow {
     int lastType;
     std::array<std::int32_t, kTypeSlots + 1> size;
@@ -21,7 +26,7 @@ struct OpenRow {
 };
 
 // A cutting pattern as runs of equal pieces, largest first: run r holds pieces[r] pieces of
-// the part type named type[r]. Plain data: only runs 0..runs-1 are ever read.
+// the part type named type[r].
 struct PatternRuns {
     int runs;
     std::array<std::uint8_t, kMaxPiecesPerWhole> type;
@@ -29,8 +34,7 @@ struct PatternRuns {
 };
 
 // The candidates of one whole: strictly more pieces from one slot to the next. A candidate
-// names its part types by their slot in the whole's OpenRow. Plain data: only kept
-// candidates are ever read.
+// names its part types by their slot in the whole's OpenRow.
 struct CandidateList {
     int candLast;
     std::array<std::int32_t, kCandidateSlots + 1> candPieces;

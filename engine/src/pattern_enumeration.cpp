@@ -1,6 +1,7 @@
 #include "pattern_enumeration.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace spaltwerk::engine {
 
@@ -36,54 +37,63 @@ class Enumeration {
     // or the slot is the last one. Subtrees that cannot beat the last kept candidate are
     // skipped: nothing in them could be kept.
     void search() {
-        const int lastType = row_.lastType;
         int p = 1;
         if (!enterLevel(p)) {
             return;
         }
-        descendGreedily(p);
-        for (;;) {
-            if (lastKept_ == mostPieces_) {
-                return;  // no pattern of this whole has more pieces: nothing more can be kept
-            }
+        p = descendGreedily(p);
+        // Each turn tries the slot at the cursor of level p; the search is over when level 0
+        // is reached or no pattern of this whole has more pieces than the last kept.
+        while (p > 0 && lastKept_ != mostPieces_) {
             const int t = cursor_[p];
-            if (t > lastType) {
-                // Every slot tried after the pattern of p pieces: take its last piece off.
-                if (--p == 0) {
-                    return;
-                }
-                --usedCount_[patType_[p + 1]];
-                ++cursor_[p];
-                continue;
-            }
-            if (usedCount_[t] == row_.count[t]) {
-                if (t == lastType) {
-                    OfferPattern(p);
-                }
-                ++cursor_[p];
-                continue;
-            }
-            patType_[p + 1] = static_cast<std::uint8_t>(t);
-            ++usedCount_[t];
-            runLength_[p + 1] = runLength_[p] + row_.size[t] + loss_;
-            if (p + 1 == kMaxPiecesPerWhole) {
-                OfferPattern(kMaxPiecesPerWhole);
-            } else if (canStillBeatLastKept(p + 1, t)) {
-                if (enterLevel(++p)) {
-                    if (p >= lastKept_) {
-                        descendGreedily(p);
-                    }
-                    continue;
-                }
-                --p;  // nothing fits after it: offered at once
+            if (t > row_.lastType) {
+                p = takeOffLastPiece(p);
+            } else if (usedCount_[t] == row_.count[t]) {
+                passUsedUpSlot(p, t);
             } else {
-                --usedCount_[t];
-                cursor_[p] = firstSlotThatMayBeatLastKept(p, t + 1);
-                continue;
+                p = tryPiece(p, t);
             }
-            --usedCount_[t];
+        }
+    }
+
+    // Every slot tried after the pattern of p pieces: its last piece comes off, and the level
+    // before it goes on with its next slot. Returns that level.
+    int takeOffLastPiece(int p) {
+        if (--p > 0) {
+            --usedCount_[patType_[p + 1]];
             ++cursor_[p];
         }
+        return p;
+    }
+
+    // Slot t has no piece left for the pattern of p pieces; as the last slot, it completes it.
+    void passUsedUpSlot(int p, int t) {
+        if (t == row_.lastType) {
+            OfferPattern(p);
+        }
+        ++cursor_[p];
+    }
+
+    // A piece of slot t after the pattern of p pieces, then its extensions; returns the level
+    // the search goes on at.
+    int tryPiece(int p, int t) {
+        patType_[p + 1] = static_cast<std::uint8_t>(t);
+        ++usedCount_[t];
+        runLength_[p + 1] = runLength_[p] + row_.size[t] + loss_;
+        if (p + 1 == kMaxPiecesPerWhole) {
+            OfferPattern(kMaxPiecesPerWhole);
+        } else if (!canStillBeatLastKept(p + 1, t)) {
+            --usedCount_[t];
+            cursor_[p] = firstSlotThatMayBeatLastKept(p, t + 1);
+            return p;
+        } else if (enterLevel(p + 1)) {
+            ++p;
+            return p >= lastKept_ ? descendGreedily(p) : p;
+        }
+        // Offered as it stands, nothing fitting after it: the piece comes off again.
+        --usedCount_[t];
+        ++cursor_[p];
+        return p;
     }
 
     // The slots from t on, after the pattern of p pieces, that are passed over because no
@@ -109,45 +119,56 @@ class Enumeration {
 
     // The same steps as the search above, taken in bulk while every pattern below is sure to
     // beat the last kept candidate: the first slot that fits and still has pieces is put next,
-    // as many times in a row as it fits, until a level needs the search's other cases.
-    void descendGreedily(int& level) {
-        const int lastType = row_.lastType;
-        int p = level;
+    // as many times in a row as it fits, until a level needs the search's other cases. Starts
+    // and returns the level the search is at.
+    int descendGreedily(int p) {
         while (p >= lastKept_ && p + 1 < kMaxPiecesPerWhole) {
-            int t = cursor_[p];
-            while (t < lastType && usedCount_[t] == row_.count[t]) {
-                ++t;
-            }
-            cursor_[p] = t;
+            const int t = skipUsedUpSlots(p);
             if (usedCount_[t] == row_.count[t]) {
                 break;
             }
-            // The first copy fits by length; on levels in between, the next copy fits too, so
-            // each of them goes on with slot t.
-            const std::int64_t step = std::int64_t{row_.size[t]} + loss_;
-            std::int64_t copies =
-                std::min<std::int64_t>(row_.count[t] - usedCount_[t], kMaxPiecesPerWhole - 1 - p);
-            if (step > 0) {
-                copies = std::min(copies, (wholeSize_ - runLength_[p] - row_.size[t]) / step + 1);
-            }
-            usedCount_[t] += static_cast<std::int32_t>(copies);
-            std::int64_t length = runLength_[p];
-            const int end = p + static_cast<int>(copies);
-            for (++p; p <= end; ++p) {
-                length += step;
-                patType_[p] = static_cast<std::uint8_t>(t);
-                runLength_[p] = length;
-                cursor_[p] = t;
-            }
-            --p;
+            p = layRun(p, t);
             if (!enterLevel(p)) {
+                // Offered, nothing fitting after it: its last piece comes off again.
                 --p;
                 --usedCount_[t];
                 ++cursor_[p];
                 break;
             }
         }
-        level = p;
+        return p;
+    }
+
+    // Moves the cursor of level p past the slots without a piece left, up to the last slot.
+    int skipUsedUpSlots(int p) {
+        int t = cursor_[p];
+        while (t < row_.lastType && usedCount_[t] == row_.count[t]) {
+            ++t;
+        }
+        cursor_[p] = t;
+        return t;
+    }
+
+    // As many pieces of slot t after the pattern of p pieces as fit and are open; returns the
+    // pieces of the pattern then. The first copy fits by length; on levels in between, the
+    // next copy fits too, so each of them goes on with slot t.
+    int layRun(int p, int t) {
+        const std::int64_t step = std::int64_t{row_.size[t]} + loss_;
+        std::int64_t copies =
+            std::min<std::int64_t>(row_.count[t] - usedCount_[t], kMaxPiecesPerWhole - 1 - p);
+        if (step > 0) {
+            copies = std::min(copies, (wholeSize_ - runLength_[p] - row_.size[t]) / step + 1);
+        }
+        usedCount_[t] += static_cast<std::int32_t>(copies);
+        std::int64_t length = runLength_[p];
+        const int end = p + static_cast<int>(copies);
+        for (++p; p <= end; ++p) {
+            length += step;
+            patType_[p] = static_cast<std::uint8_t>(t);
+            runLength_[p] = length;
+            cursor_[p] = t;
+        }
+        return end;
     }
 
     // Starts the slots after the pattern of p pieces at the first one that fits by length.
@@ -245,6 +266,7 @@ class Enumeration {
         if (n <= lastKept_) {
             return;
         }
+        assert(out_.candLast < kCandidateSlots);  // piece counts rise from slot to slot
         const int slot = ++out_.candLast;
         out_.candPieces[slot] = n;
         // The slots of a pattern never decrease, so its runs are its used slots in order.
@@ -264,7 +286,7 @@ class Enumeration {
     const std::int64_t loss_;
     CandidateList& out_;
     int lastKept_ = 0;
-    // Written before they are read; only usedCount_ needs clearing, up to lastType.
+    // Plain data (open_row.h); only usedCount_ needs clearing, up to lastType.
     std::array<std::uint8_t, kPositions + 1> patType_;
     std::array<int, kPositions + 1> cursor_;  // the slot being tried after p pieces
     std::array<std::int32_t, kTypeSlots + 1> usedCount_;

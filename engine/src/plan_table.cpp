@@ -5,7 +5,7 @@ namespace spaltwerk::engine {
 PlanTable::PlanTable() = default;
 
 void PlanTable::clearNumbers() {
-    for (int record = 1; record <= kPlanWholes; ++record) {
+    for (int record = 1; record <= kMaxWholes; ++record) {
         SpaltRecordType& r = records_[record];
         r.jobValue = 0;
         // A pattern whose first position is 0 holds no piece at all.

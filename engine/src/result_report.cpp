@@ -1,6 +1,7 @@
 #include <spaltwerk/engine/result_report.h>
 
 #include <algorithm>
+#include <cassert>
 
 namespace spaltwerk::engine {
 
@@ -18,24 +19,27 @@ std::string patternLine(int w, const PatternRow& pieces, PlanTable& planTable) {
             n += 2;
         }
     }
-    // Elements 1..59: those that hold no size or comma are one blank each.
-    elements.append(static_cast<std::size_t>(std::max(0, 59 - n)), ' ');
+    // Two elements a position, of which the line shows all but the last: those that hold no
+    // size or comma are one blank each.
+    constexpr int kShownElements = 2 * kPositions - 1;
+    elements.append(static_cast<std::size_t>(std::max(0, kShownElements - n)), ' ');
     return " ( 0" + std::to_string(w) + " ) * " + std::to_string(sum) + " * = " + elements;
 }
 
-std::vector<std::string> reportPlan(const PlanRows& bestPlan, PlanTable& planTable) {
+std::vector<std::string> reportPlan(const std::vector<PatternRow>& wholes, PlanTable& planTable) {
+    assert(wholes.size() <= static_cast<std::size_t>(kMaxWholes));
     std::vector<std::string> lines;
-    for (int w = 1; w <= kMaxWholes; ++w) {
-        if (bestPlan[w][1] > 0) {
-            lines.push_back(patternLine(w, bestPlan[w], planTable));
-            lines.emplace_back(kRuleLine);
-        }
+    lines.reserve(2 * wholes.size());
+    for (std::size_t i = 0; i < wholes.size(); ++i) {
+        assert(wholes[i][1] > 0);  // every whole of a plan holds a piece
+        lines.push_back(patternLine(static_cast<int>(i) + 1, wholes[i], planTable));
+        lines.emplace_back(kRuleLine);
     }
     return lines;
 }
 
 void storeJobValues(const Job& typedJob, const std::string& printText, PlanTable& planTable) {
-    planTable[1].text = printText;
+    planTable.setPrintText(printText);
     planTable[kWholeSizeRecord].jobValue = typedJob.wholeSize;
     planTable[kLossPerCutRecord].jobValue = typedJob.lossPerCut;
     for (int k : kGridNumbers) {

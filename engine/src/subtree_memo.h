@@ -2,28 +2,28 @@
 
 #include <cstdint>
 
-#include <spaltwerk/engine/search.h>
 #include "demand_table.h"
-#include "open_row.h"
 #include "plan_rests.h"
 
 namespace spaltwerk::engine {
 
 // What the complete search below the turn of a whole yields; it depends on nothing but the
-// parts still open. Rests count from the subtree's first whole on.
+// parts still open, which the memo keeps as the summary's row. Rests count from the subtree's
+// first whole on. Its best completion is `chain` wholes of one pattern, then the best completion
+// of `child`; the pattern is what the chain takes from the open parts, so it is not kept.
 struct SubtreeSummary {
-    TypeCounts demand;
-    std::int32_t steps;  // forward steps of the whole subtree
     PlanRests rests;     // of its best completion
-    // Its best completion: `chain` wholes of `pattern`, then the best completion of `child`.
-    PatternRuns pattern;  // by job type
-    std::uint16_t chain;
+    std::int32_t steps;  // forward steps of the whole subtree
     std::int32_t child;  // kNoSubtree: nothing is open after the chain
+    std::uint16_t chain;
 };
 
-// Every turn but the first is entered by a forward step that the run walks, so a run finishes
-// at most kStepLimit + 2 subtrees.
-using SubtreeMemo = DemandTable<SubtreeSummary, kStepLimit + 2, 1u << 17>;
+// A run finishes each subtree at most once: one met again is walked again only when its steps
+// no longer fit under the limit, and then the limit ends the run inside it. So the memo holds at
+// most one summary per demand row with open parts, and since every turn but the first is
+// entered by a forward step that the run walks, at most kStepLimit + 2 of them.
+using SubtreeMemo = DemandTable<SubtreeSummary>;
 inline constexpr std::int32_t kNoSubtree = SubtreeMemo::kNotFound;
+static_assert(kStepLimit + 2 <= SubtreeMemo::kMaxCapacity);
 
 }  // namespace spaltwerk::engine

@@ -128,7 +128,7 @@ void printReport(const PlanTable& planTable, ReportCanvas& canvas, std::string_v
     canvas.beginDocument();
     Printout printout(planTable, canvas);
     printout.job(date);
-    for (int w = 1; w <= engine::kPlanWholes; ++w) {
+    for (int w = 1; w <= engine::kMaxWholes; ++w) {
         if (planTable[w].pattern[1] > 0) {
             printout.whole(w);
         }

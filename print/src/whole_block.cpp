@@ -8,7 +8,7 @@ namespace spaltwerk::print {
 namespace {
 
 // Each piece takes two text elements, its size and " , "; unused elements are one blank.
-constexpr int kElements = 2 * engine::kPatternPositions;
+constexpr int kElements = 2 * engine::kPositions;
 constexpr std::string_view kUnused = " ";
 constexpr std::string_view kSeparator = " , ";
 
@@ -26,7 +26,7 @@ WholeBlock wholeBlock(int w, const engine::SpaltRecordType& record) {
     elements.fill(std::string(kUnused));
     std::int64_t sum = 0;
     int n = 0;
-    for (int p = 1; p <= engine::kPatternPositions; ++p) {
+    for (int p = 1; p <= engine::kPositions; ++p) {
         const std::int32_t v = record.pattern[p];
         if (v > 0) {
             sum += v;

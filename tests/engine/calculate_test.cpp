@@ -50,6 +50,27 @@ TEST(CalculateTest, RefusedJobStillStoresJobValuesAndTextButNoWhole) {
     EXPECT_EQ(planTable[1].text, "");
 }
 
+// The wholes handed back are the plan the plan table holds, row for row, whole 1 first.
+TEST(CalculateTest, HandsBackTheWholesItStores) {
+    PlanTable planTable;
+    const Calculation calculation = calculate(kThreeTypes, planTable);
+    ASSERT_FALSE(calculation.rejection);
+    ASSERT_EQ(calculation.plan.size(), 5u);
+    EXPECT_EQ(calculation.stats.wholes, 5);
+    EXPECT_EQ(calculation.plan[0], (PatternRow{0, 700, 250}));
+    EXPECT_EQ(calculation.plan[4], (PatternRow{0, 400, 250}));
+    EXPECT_EQ(calculation.lines.size(), 2 * calculation.plan.size());
+    for (std::size_t w = 1; w <= calculation.plan.size(); ++w) {
+        EXPECT_EQ(calculation.plan[w - 1], planTable[static_cast<int>(w)].pattern) << "whole " << w;
+    }
+    EXPECT_EQ(planTable[6].pattern, PatternRow{});
+
+    const Calculation refused =
+        calculate(jobFields({{"Groesse", "1000"}, {"TM1", "300"}, {"AM5", "4"}}), planTable);
+    EXPECT_TRUE(refused.plan.empty());
+    EXPECT_EQ(refused.stats.wholes, 0);
+}
+
 TEST(CalculateTest, ShorterPlanClearsTheWholesOfTheLongerOneBefore) {
     PlanTable planTable;
     calculate(jobFields({{"Groesse", "100"}, {"TM1", "60"}, {"AM1", "5"}}), planTable);

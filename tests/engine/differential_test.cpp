@@ -15,19 +15,8 @@
 namespace spaltwerk::engine {
 namespace {
 
-// A fixed generator with its own ranges, so that a seed means the same cases on every library.
-class Random {
-  public:
-    explicit Random(std::uint32_t seed) : engine_(seed) {}
-    std::int32_t between(std::int32_t low, std::int32_t high) {
-        const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low + 1);
-        return static_cast<std::int32_t>(low + static_cast<std::int64_t>(engine_() % span));
-    }
-    bool oneIn(int n) { return between(1, n) == 1; }
-
-  private:
-    std::mt19937 engine_;
-};
+using testing::Part;
+using testing::Random;
 
 struct RandomJob {
     Job job;
@@ -54,12 +43,11 @@ RandomJob randomJob(Random& random, int maxTypes, int maxPieces, int maxCount) {
     for (int i = 0; i < types && smallest < job.wholeSize; ++i) {
         sizes.insert(random.between(smallest, job.wholeSize - 1));
     }
-    int t = 0;
+    std::vector<Part> parts;
     for (std::int32_t size : sizes) {
-        ++t;
-        job.sizes[t] = size;
-        job.counts[t] = random.between(1, maxCount);
+        parts.push_back({size, random.between(1, maxCount)});
     }
+    job = testing::jobOf(job.wholeSize, job.lossPerCut, parts);
     return r;
 }
 
@@ -75,16 +63,14 @@ TEST(DifferentialTest, CandidateListsOfRandomDemandRowsMatchTheLiteralEnumeratio
 }
 
 void expectSameSearch(const RandomJob& r, int caseNumber) {
-    auto fast = std::make_unique<SearchResult>();
-    auto literal = std::make_unique<SearchResult>();
-    searchBestPlan(r.job, *fast);
-    reference::searchBestPlan(r.job, *literal);
+    const SearchResult fast = searchBestPlan(r.job);
+    const SearchResult literal = reference::searchBestPlan(r.job);
     const std::string where = "case " + std::to_string(caseNumber) + ": " + r.describe();
-    ASSERT_EQ(fast->steps, literal->steps) << where;
-    ASSERT_EQ(fast->stepLimitReached, literal->stepLimitReached) << where;
-    ASSERT_EQ(fast->waste, literal->waste) << where;
-    ASSERT_EQ(fast->wasteBeforeLast, literal->wasteBeforeLast) << where;
-    ASSERT_TRUE(fast->bestPlan == literal->bestPlan) << where;
+    ASSERT_EQ(fast.steps, literal.steps) << where;
+    ASSERT_EQ(fast.stepLimitReached, literal.stepLimitReached) << where;
+    ASSERT_EQ(fast.waste, literal.waste) << where;
+    ASSERT_EQ(fast.wasteBeforeLast, literal.wasteBeforeLast) << where;
+    ASSERT_TRUE(fast.wholes == literal.wholes) << where;
 }
 
 using MakeJob = RandomJob (*)(Random&);
@@ -125,9 +111,7 @@ RandomJob deepJob(Random& random) {
 }
 
 bool stopsAtTheStepLimit(const RandomJob& r) {
-    auto result = std::make_unique<SearchResult>();
-    searchBestPlan(r.job, *result);
-    return result->stepLimitReached;
+    return searchBestPlan(r.job).stepLimitReached;
 }
 
 TEST(DifferentialTest, PlansOfRandomSmallJobsMatchTheLiteralSearch) {
@@ -149,17 +133,9 @@ TEST(DifferentialTest, PlansOfRandomDeepSearchesMatchTheLiteralSearch) {
 // A subtree met again after a shorter way to the same demand, holding two completions exactly
 // as good as each other: the plan found first in it must stay the one reported.
 TEST(DifferentialTest, EqualCompletionsOfAReusedSubtreeKeepTheFirstFound) {
-    RandomJob r;
-    r.job.wholeSize = 1159;
-    r.job.lossPerCut = 8;
-    const std::pair<std::int32_t, std::int32_t> parts[] = {
-        {956, 5}, {623, 6}, {606, 13}, {368, 6}, {353, 20}, {345, 10}, {342, 19}, {173, 26}};
-    int t = 0;
-    for (const auto& [size, count] : parts) {
-        ++t;
-        r.job.sizes[t] = size;
-        r.job.counts[t] = count;
-    }
+    const RandomJob r{testing::jobOf(
+        1159, 8,
+        {{956, 5}, {623, 6}, {606, 13}, {368, 6}, {353, 20}, {345, 10}, {342, 19}, {173, 26}})};
     expectSameSearch(r, 0);
 }
 

@@ -16,16 +16,24 @@ JobFields jobFields(std::initializer_list<std::pair<std::string, std::string>> t
     return fields;
 }
 
+Job jobOf(std::int32_t wholeSize, std::int32_t lossPerCut, const std::vector<Part>& parts) {
+    Job job;
+    job.wholeSize = wholeSize;
+    job.lossPerCut = lossPerCut;
+    int t = 0;
+    for (const Part& part : parts) {
+        ++t;
+        job.sizes[t] = part.size;
+        job.counts[t] = part.count;
+    }
+    return job;
+}
+
 std::vector<Pattern> candidatesOf(std::int32_t wholeSize, std::int32_t lossPerCut,
                                   const std::vector<Part>& openParts) {
-    DemandRow sizes{};
-    DemandRow counts{};
-    for (std::size_t i = 0; i < openParts.size(); ++i) {
-        sizes[i + 1] = openParts[i].size;
-        counts[i + 1] = openParts[i].count;
-    }
-    sortDemandRow(sizes, counts);
-    return candidatesOf(wholeSize, lossPerCut, sizes, counts);
+    Job job = jobOf(wholeSize, lossPerCut, openParts);
+    sortDemandRow(job.sizes, job.counts);
+    return candidatesOf(wholeSize, lossPerCut, job.sizes, job.counts);
 }
 
 std::vector<Pattern> candidatesOf(std::int32_t wholeSize, std::int32_t lossPerCut,
@@ -53,9 +61,9 @@ std::vector<Pattern> candidatesOf(std::int32_t wholeSize, std::int32_t lossPerCu
 
 std::vector<Pattern> planOf(const PlanTable& planTable) {
     std::vector<Pattern> plan;
-    for (int w = 1; w <= kPlanWholes && planTable[w].pattern[1] > 0; ++w) {
+    for (int w = 1; w <= kMaxWholes && planTable[w].pattern[1] > 0; ++w) {
         Pattern pattern;
-        for (int p = 1; p <= kPatternPositions && planTable[w].pattern[p] > 0; ++p) {
+        for (int p = 1; p <= kPositions && planTable[w].pattern[p] > 0; ++p) {
             pattern.push_back(planTable[w].pattern[p]);
         }
         plan.push_back(pattern);

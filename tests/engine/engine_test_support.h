@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,26 @@ struct Part {
     std::int32_t size;
     std::int32_t count;
 };
+
+// A seeded generator with its own ranges, so that a seed means the same cases on every library.
+class Random {
+  public:
+    explicit Random(std::uint32_t seed) : engine_(seed) {}
+
+    // Evenly from low to high, both included.
+    template <typename Integer>
+    Integer between(Integer low, Integer high) {
+        const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low + 1);
+        return static_cast<Integer>(low + static_cast<std::int64_t>(engine_() % span));
+    }
+    bool oneIn(int n) { return between(1, n) == 1; }
+
+  private:
+    std::mt19937 engine_;
+};
+
+// A job of the given parts in type slots 1, 2, ... in their order, not sorted.
+Job jobOf(std::int32_t wholeSize, std::int32_t lossPerCut, const std::vector<Part>& parts);
 
 // The fields as after Reset, with the given ones set.
 JobFields jobFields(std::initializer_list<std::pair<std::string, std::string>> texts);

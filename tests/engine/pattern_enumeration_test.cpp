@@ -29,13 +29,9 @@ TEST_P(CandidateListTest, KeepsTheGreedyPatternThenEachFirstWithMorePieces) {
 
 TEST_P(CandidateListTest, LiteralEnumerationKeepsTheSameList) {
     const CandidateCase& c = GetParam();
-    DemandRow sizes{};
-    DemandRow counts{};
-    for (std::size_t i = 0; i < c.openParts.size(); ++i) {
-        sizes[i + 1] = c.openParts[i].size;
-        counts[i + 1] = c.openParts[i].count;
-    }
-    EXPECT_EQ(reference::candidateSizes(sizes, counts, c.wholeSize, c.lossPerCut), c.expected);
+    const Job job = testing::jobOf(c.wholeSize, c.lossPerCut, c.openParts);
+    EXPECT_EQ(reference::candidateSizes(job.sizes, job.counts, c.wholeSize, c.lossPerCut),
+              c.expected);
 }
 
 const Pattern k29Of34(29, 34);

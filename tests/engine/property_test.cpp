@@ -4,7 +4,6 @@
 
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 
 #include <spaltwerk/engine/calculate.h>
@@ -15,6 +14,7 @@ namespace {
 
 using testing::Pattern;
 using testing::planOf;
+using testing::Random;
 
 struct TypedJob {
     JobFields fields = JobFields::blank();
@@ -24,22 +24,20 @@ struct TypedJob {
 };
 
 // Up to 18 part types in random grid columns, sizes from a 29th of the whole upwards.
-TypedJob randomTypedJob(std::mt19937& random) {
-    auto between = [&random](std::int64_t low, std::int64_t high) {
-        return low +
-               static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(high - low + 1));
-    };
+TypedJob randomTypedJob(Random& random) {
     TypedJob job;
-    job.wholeSize = between(30, 100000);
-    job.lossPerCut = between(0, 9) == 0 ? -between(1, 20) : between(0, job.wholeSize / 50);
+    job.wholeSize = random.between<std::int64_t>(30, 100000);
+    job.lossPerCut = random.between(0, 9) == 0
+                         ? -random.between(1, 20)
+                         : random.between<std::int64_t>(0, job.wholeSize / 50);
     job.fields.setText("Groesse", std::to_string(job.wholeSize));
     job.fields.setText("Verlustname", std::to_string(job.lossPerCut));
-    const int types = static_cast<int>(between(1, 18));
+    const int types = random.between(1, 18);
     for (int i = 0; i < types; ++i) {
-        const int column = kGridNumbers[between(0, 17)];
+        const int column = kGridNumbers[random.between(0, 17)];
         const auto size =
-            static_cast<std::int32_t>(between(job.wholeSize / 29 + 1, job.wholeSize - 1));
-        const int count = static_cast<int>(between(1, 1024 / types));
+            static_cast<std::int32_t>(random.between(job.wholeSize / 29 + 1, job.wholeSize - 1));
+        const int count = random.between(1, 1024 / types);
         if (job.parts.count(size) || job.fields.text(sizeFieldName(column)) != " ") {
             continue;
         }
@@ -78,7 +76,7 @@ void expectPlanHoldsTheJob(const TypedJob& job, const std::vector<Pattern>& plan
 }
 
 TEST(PlanPropertyTest, EveryAcceptedJobIsPlacedExactlyAndRepeatably) {
-    std::mt19937 random(1217);
+    Random random(1217);
     PlanTable planTable;
     std::optional<JobFields> previousJob;
     int accepted = 0;

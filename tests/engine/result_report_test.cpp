@@ -45,12 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(ReportPlanTest, EveryWholeLineIsFollowedByTheRuleLine) {
-    std::array<PatternRow, kMaxWholes + 1> bestPlan{};
-    bestPlan[1] = rowOf({500, 300, 200});
-    bestPlan[2] = rowOf({600});
-    bestPlan[3] = rowOf({600});
+    const std::vector<PatternRow> wholes = {rowOf({500, 300, 200}), rowOf({600}), rowOf({600})};
     PlanTable planTable;
-    const std::vector<std::string> lines = reportPlan(bestPlan, planTable);
+    const std::vector<std::string> lines = reportPlan(wholes, planTable);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1], std::string(84, '='));
     EXPECT_EQ(lines[3], lines[1]);

@@ -40,9 +40,9 @@ void checkPlan(const PlanTable& planTable, const JobFields& fields) {
     }
     parts.erase(0);
     std::map<std::int32_t, std::int64_t> placed;
-    for (int w = 1; w <= kPlanWholes && planTable[w].pattern[1] > 0; ++w) {
+    for (int w = 1; w <= kMaxWholes && planTable[w].pattern[1] > 0; ++w) {
         int pieces = 0;
-        for (int p = 1; p <= kPatternPositions && planTable[w].pattern[p] > 0; ++p) {
+        for (int p = 1; p <= kPositions && planTable[w].pattern[p] > 0; ++p) {
             ++placed[planTable[w].pattern[p]];
             ++pieces;
         }

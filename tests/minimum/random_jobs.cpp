@@ -101,13 +101,11 @@ engine::Job tinyJob(std::mt19937& random) {
 }
 
 std::vector<Pattern> windowPlanOf(const engine::Job& sortedJob) {
-    auto result = std::make_unique<engine::SearchResult>();
-    engine::searchBestPlan(sortedJob, *result);
     std::vector<Pattern> plan;
-    for (int w = 1; w <= engine::kMaxWholes && result->bestPlan[w][1] > 0; ++w) {
+    for (const engine::PatternRow& row : engine::searchBestPlan(sortedJob).wholes) {
         Pattern& whole = plan.emplace_back();
-        for (int p = 1; p <= engine::kPositions && result->bestPlan[w][p] > 0; ++p) {
-            whole.push_back(result->bestPlan[w][p]);
+        for (int p = 1; p <= engine::kPositions && row[p] > 0; ++p) {
+            whole.push_back(row[p]);
         }
     }
     return plan;

@@ -15,7 +15,7 @@ PlanFixture& PlanFixture::partType(int fieldNumber, std::int32_t size, std::int3
 }
 
 PlanFixture& PlanFixture::text(std::string printText) {
-    table_[1].text = std::move(printText);
+    table_.setPrintText(std::move(printText));
     return *this;
 }
 

@@ -174,7 +174,7 @@ RunOutcome runDistribution(WorkingTables& tb) {
     }
 }
 
-void searchBestPlan(const engine::Job& sortedJob, engine::SearchResult& result) {
+engine::SearchResult searchBestPlan(const engine::Job& sortedJob) {
     auto tables = std::make_unique<WorkingTables>();
     tables->wholeSize = sortedJob.wholeSize;
     tables->lossPerCut = sortedJob.lossPerCut;
@@ -182,11 +182,19 @@ void searchBestPlan(const engine::Job& sortedJob, engine::SearchResult& result) 
     tables->demandCount[1] = sortedJob.counts;
     tables->curWhole = 1;
     const RunOutcome outcome = runDistribution(*tables);
-    result.bestPlan = tables->bestPlan;
+    engine::SearchResult result;
+    // Every row of bestPlan up to the last that holds anything, so that a row left empty
+    // between wholes shows.
+    int lastRow = kMaxWholes;
+    while (lastRow > 0 && tables->bestPlan[lastRow] == PatternRow{}) {
+        --lastRow;
+    }
+    result.wholes.assign(tables->bestPlan.begin() + 1, tables->bestPlan.begin() + lastRow + 1);
     result.stepLimitReached = outcome.stepLimitReached;
     result.steps = outcome.stepLimitReached ? kStepLimit : tables->stepCount;
     result.waste = tables->bestWaste;
     result.wasteBeforeLast = tables->bestWasteBeforeLast;
+    return result;
 }
 
 }  // namespace spaltwerk::reference

@@ -15,6 +15,6 @@ struct RunOutcome {
 RunOutcome runDistribution(WorkingTables& tables);
 
 // The whole search on the literal tables, for comparison with the engine's own.
-void searchBestPlan(const engine::Job& sortedJob, engine::SearchResult& result);
+engine::SearchResult searchBestPlan(const engine::Job& sortedJob);
 
 }  // namespace spaltwerk::reference

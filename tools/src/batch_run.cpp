@@ -37,12 +37,11 @@ void writeStats(const engine::CalculationStats& window, const PlanOutput& plan,
 // The plan asked for. The solver plugin is loaded only where the run needs it: for the minimum
 // plan, or for the bound that the figures and the JSON document carry.
 PlanOutput chosenPlan(const BatchOptions& options, const engine::JobFields& fields,
-                      const engine::Calculation& calculation, const engine::PlanTable& planTable,
-                      const JobOutput& job) {
+                      const engine::Calculation& calculation, const JobOutput& job) {
     if (options.minimum) {
-        return minimumPlanOutput(findMinimumPlan(fields, planTable), job);
+        return minimumPlanOutput(findMinimumPlan(fields, calculation.plan), job);
     }
-    PlanOutput plan = windowPlanOutput(calculation, planTable, job);
+    PlanOutput plan = windowPlanOutput(calculation, job);
     if (options.stats || options.format == OutputFormat::Json) {
         plan.lowerBound = std::max(plan.lowerBound, findLowerBound(fields));
     }
@@ -79,7 +78,7 @@ int runBatch(const BatchOptions& options, std::string_view jobText, std::ostream
         err << "message:" << message << '\n';
         return kExitRefused;
     }
-    const PlanOutput plan = chosenPlan(options, fields, calculation, *planTable, job);
+    const PlanOutput plan = chosenPlan(options, fields, calculation, job);
     out << formatted(options, job, plan);
     if (options.stats) {
         writeStats(calculation.stats, plan, job.wholeSize, err);

@@ -10,6 +10,11 @@ namespace spaltwerk::tools {
 
 namespace {
 
+// The plugin's plain tables stand for the engine's: one slot per part type and per position.
+static_assert(kSpaltwerkMinimumSlots == engine::kTypeSlots);
+static_assert(kSpaltwerkMinimumSlots == engine::kPositions);
+static_assert(kSpaltwerkMinimumWholes == engine::kMaxWholes);
+
 // The accepted job, sorted as the search sees it, with the plan to fall back on.
 struct PluginJob {
     SpaltwerkMinimumJob job{};
@@ -32,13 +37,13 @@ std::unique_ptr<PluginJob> pluginJobOf(const engine::JobFields& fields) {
 }  // namespace
 
 MinimumOutcome findMinimumPlan(const engine::JobFields& fields,
-                               const engine::PlanTable& windowTable) {
+                               const std::vector<engine::PatternRow>& windowPlan) {
     const SpaltwerkMinimumApi& plugin = minimumPlugin();
     std::unique_ptr<PluginJob> given = pluginJobOf(fields);
-    for (int w = 1; w <= engine::kPlanWholes && windowTable[w].pattern[1] > 0; ++w) {
+    for (const engine::PatternRow& row : windowPlan) {
         SpaltwerkMinimumWhole& whole = given->fallback.emplace_back();
         for (int p = 1; p <= kSpaltwerkMinimumSlots; ++p) {
-            whole.pieces[p] = windowTable[w].pattern[p];
+            whole.pieces[p] = row[p];
         }
     }
     given->job.fallbackWholes = static_cast<int32_t>(given->fallback.size());

@@ -30,15 +30,11 @@ Pieces piecesOf(const engine::PatternRow& row) {
     return pieces;
 }
 
-// The one place that knows where the window's plan lies after calculate.
-PlanOutput windowPlanOutput(const engine::Calculation& calculation,
-                            const engine::PlanTable& planTable, const JobOutput& job) {
+PlanOutput windowPlanOutput(const engine::Calculation& calculation, const JobOutput& job) {
     PlanOutput plan;
     plan.method = "window";
-    for (int w = 1; w <= engine::kPlanWholes; ++w) {
-        if (planTable[w].pattern[1] > 0) {
-            plan.wholes.push_back(piecesOf(planTable[w].pattern));
-        }
+    for (const engine::PatternRow& row : calculation.plan) {
+        plan.wholes.push_back(piecesOf(row));
     }
     plan.waste = calculation.stats.waste;
     plan.lowerBound = cheapLowerBound(job);

@@ -4,31 +4,17 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <new>
-
-#include <libxml/chvalid.h>
+#include <utility>
 
 namespace spaltwerk::tools {
 
 namespace {
 
-const xmlChar* xml(const char* text) {
-    return reinterpret_cast<const xmlChar*>(text);
-}
-
-// libxml2 fails only when it runs out of memory.
-void check(int result) {
-    if (result < 0) {
-        throw std::bad_alloc();
-    }
-}
-
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // The length of the well-formed UTF-8 sequence that bytes start with, 0 for none, by Unicode's
 // table of well-formed byte sequences (no overlong forms, no surrogates, nothing above
-// U+10FFFF); code is its scalar value. (libxml2's own decoder takes a stray continuation byte
-// for the start of a sequence.)
+// U+10FFFF); code is its scalar value.
 std::size_t wellFormedSequence(std::string_view bytes, int& code) {
     const auto byte = [bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     const unsigned char lead = byte(0);
@@ -68,51 +54,115 @@ std::size_t wellFormedSequence(std::string_view bytes, int& code) {
     return length;
 }
 
-}  // namespace
-
-XmlWriter::XmlWriter() : buffer_(xmlBufferCreate()), writer_(nullptr) {
-    if (buffer_ != nullptr) {
-        writer_ = xmlNewTextWriterMemory(buffer_, 0);
-    }
-    if (writer_ == nullptr) {
-        xmlBufferFree(buffer_);
-        throw std::bad_alloc();
-    }
-    check(xmlTextWriterSetIndent(writer_, 1));
-    check(xmlTextWriterSetIndentString(writer_, xml(" ")));
-    check(xmlTextWriterStartDocument(writer_, nullptr, "UTF-8", nullptr));
+// The characters XML 1.0 allows in a document.
+bool isXmlChar(int code) {
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
 }
 
-XmlWriter::~XmlWriter() {
-    xmlFreeTextWriter(writer_);
-    xmlBufferFree(buffer_);
+// Text escaped for element content and for attribute values in double quotes.
+std::string escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\t':
+                out += "&#9;";
+                break;
+            case '\n':
+                out += "&#10;";
+                break;
+            case '\r':
+                out += "&#13;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+XmlWriter::XmlWriter() : document_("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") {}
+
+void XmlWriter::closeStartTag() {
+    if (startTagOpen_) {
+        document_ += '>';
+        startTagOpen_ = false;
+    }
+}
+
+void XmlWriter::newLine() {
+    document_ += '\n';
+    document_.append(open_.size(), ' ');
 }
 
 void XmlWriter::start(const char* element) {
-    check(xmlTextWriterStartElement(writer_, xml(element)));
+    closeStartTag();
+    if (!textWritten_) {
+        newLine();
+    }
+    document_ += '<';
+    document_ += element;
+    open_.push_back(element);
+    startTagOpen_ = true;
+    textWritten_ = false;
 }
 
 void XmlWriter::attribute(const char* name, std::string_view value) {
-    check(xmlTextWriterWriteAttribute(writer_, xml(name), xml(xmlText(value).c_str())));
+    document_ += ' ';
+    document_ += name;
+    document_ += "=\"";
+    document_ += escaped(xmlText(value));
+    document_ += '"';
 }
 
 void XmlWriter::attribute(const char* name, double value) {
-    check(xmlTextWriterWriteAttribute(writer_, xml(name), xml(coordinate(value).c_str())));
+    attribute(name, coordinate(value));
 }
 
 void XmlWriter::text(std::string_view value) {
-    check(xmlTextWriterWriteString(writer_, xml(xmlText(value).c_str())));
+    closeStartTag();
+    document_ += escaped(xmlText(value));
+    textWritten_ = true;
 }
 
 void XmlWriter::end() {
-    check(xmlTextWriterEndElement(writer_));
+    const char* element = open_.back();
+    open_.pop_back();
+    if (startTagOpen_) {
+        document_ += "/>";
+        startTagOpen_ = false;
+    } else {
+        if (!textWritten_) {
+            newLine();
+        }
+        document_ += "</";
+        document_ += element;
+        document_ += '>';
+    }
+    textWritten_ = false;
 }
 
 std::string XmlWriter::finish() {
-    check(xmlTextWriterEndDocument(writer_));
-    check(xmlTextWriterFlush(writer_));
-    return {reinterpret_cast<const char*>(xmlBufferContent(buffer_)),
-            static_cast<std::size_t>(xmlBufferLength(buffer_))};
+    while (!open_.empty()) {
+        end();
+    }
+    document_ += '\n';
+    return std::move(document_);
 }
 
 std::string xmlText(std::string_view bytes) {
@@ -121,7 +171,7 @@ std::string xmlText(std::string_view bytes) {
     while (!bytes.empty()) {
         int code = 0;
         const std::size_t length = wellFormedSequence(bytes, code);
-        if (length > 0 && xmlIsCharQ(code)) {
+        if (length > 0 && isXmlChar(code)) {
             out.append(bytes.substr(0, length));
         } else {
             out += kReplacement;

@@ -2,19 +2,17 @@
 
 #include <string>
 #include <string_view>
-
-#include <libxml/xmlwriter.h>
+#include <vector>
 
 namespace spaltwerk::tools {
 
-// An XML document written into memory by libxml2, which escapes what it must. Every text
-// passes xmlText first, so that any bytes give a well-formed document.
+// An XML document written into memory, indented by one blank a level. Every text passes
+// xmlText and is escaped, so that any bytes give a well-formed document. (A library writer
+// would do the same at the price of loading an XML library, and with it ICU, at every start of
+// the program, whatever its format.)
 class XmlWriter {
   public:
     XmlWriter();
-    ~XmlWriter();
-    XmlWriter(const XmlWriter&) = delete;
-    XmlWriter& operator=(const XmlWriter&) = delete;
 
     void start(const char* element);
     void attribute(const char* name, std::string_view value);
@@ -25,8 +23,13 @@ class XmlWriter {
     std::string finish();
 
   private:
-    xmlBufferPtr buffer_;
-    xmlTextWriterPtr writer_;
+    void closeStartTag();
+    void newLine();
+
+    std::string document_;
+    std::vector<const char*> open_;  // the names of the elements not yet ended
+    bool startTagOpen_ = false;      // attributes may still follow
+    bool textWritten_ = false;       // the current element holds text: no line breaks in it
 };
 
 // UTF-8 that XML 1.0 can hold: each byte that starts no well-formed UTF-8 sequence, and each

@@ -15,13 +15,14 @@ namespace spaltwerk::engine {
 struct CalculationStats {
     std::int32_t steps = 0;  // forward steps completed
     bool stepLimitReached = false;
-    int wholes = 0;
+    int wholes = 0;                    // plan.size()
     std::int64_t waste = 0;            // total rest of the reported plan
     std::int64_t wasteBeforeLast = 0;  // its rest before the last whole
 };
 
 struct Calculation {
     std::vector<std::string> lines;      // the output area's lines
+    std::vector<PatternRow> plan;        // the reported wholes: whole w at [w - 1]
     std::optional<Rejection> rejection;  // set when a check refused the job
     CalculationStats stats;
 };

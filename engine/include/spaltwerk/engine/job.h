@@ -5,13 +5,10 @@
 #include <optional>
 
 #include <spaltwerk/engine/job_fields.h>
+#include <spaltwerk/engine/limits.h>
 #include <spaltwerk/engine/messages.h>
 
 namespace spaltwerk::engine {
-
-inline constexpr int kTypeSlots = 30;
-inline constexpr int kMaxParts = 1024;
-inline constexpr int kMaxPiecesPerWhole = 29;
 
 // Part sizes or counts by type slot 1..30 (index 0 unused).
 using DemandRow = std::array<std::int32_t, kTypeSlots + 1>;

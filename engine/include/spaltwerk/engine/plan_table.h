@@ -4,22 +4,30 @@
 #include <cstdint>
 #include <string>
 
+#include <spaltwerk/engine/limits.h>
+
 namespace spaltwerk::engine {
 
+// Piece sizes of one whole by position 1..30 (index 0 unused); 0 after the last piece.
+using PatternRow = std::array<std::int32_t, kPositions + 1>;
+
+// Records 1..kMaxWholes carry the wholes of a plan and the job values; the rest is never used.
 inline constexpr int kPlanRecords = 1030;
-inline constexpr int kPatternPositions = 30;
-// Records 1..1024 carry the wholes of a plan and the job values; the rest is never used.
-inline constexpr int kPlanWholes = 1024;
+static_assert(kPlanRecords >= kMaxWholes);
 
 // One record of the plan table; every index starts at 1.
 struct SpaltRecordType {
-    std::array<std::int32_t, kPatternPositions + 1> pattern{};  // positions 1..30
+    PatternRow pattern{};
     std::int32_t jobValue = 0;
     std::string text;
 };
 
+// The records whose text holds the print text line and the interface language.
+inline constexpr int kPrintTextRecord = 1;
+inline constexpr int kLanguageCodeRecord = 2;
+
 // The program's one global store: the last reported plan, the job as typed, the print text line
-// (record 1) and the interface language (record 2). It lives as long as the program.
+// and the interface language. It lives as long as the program.
 class PlanTable {
   public:
     PlanTable();
@@ -31,11 +39,12 @@ class PlanTable {
     // texts and records 1025..1030 stay as they are.
     void clearNumbers();
 
-    const std::string& languageCode() const { return records_[2].text; }
-    void setLanguageCode(std::string code) { records_[2].text = std::move(code); }
+    const std::string& languageCode() const { return records_[kLanguageCodeRecord].text; }
+    void setLanguageCode(std::string code) { records_[kLanguageCodeRecord].text = std::move(code); }
     bool isEnglish() const { return languageCode() == "E"; }
 
-    const std::string& printText() const { return records_[1].text; }
+    const std::string& printText() const { return records_[kPrintTextRecord].text; }
+    void setPrintText(std::string text) { records_[kPrintTextRecord].text = std::move(text); }
 
   private:
     std::array<SpaltRecordType, kPlanRecords + 1> records_;

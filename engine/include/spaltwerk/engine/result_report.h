@@ -5,7 +5,6 @@
 
 #include <spaltwerk/engine/job.h>
 #include <spaltwerk/engine/plan_table.h>
-#include <spaltwerk/engine/search.h>
 
 namespace spaltwerk::engine {
 
@@ -17,9 +16,9 @@ inline constexpr std::string_view kRuleLine =
 // padded with blanks to 59 elements. Copies the pieces into record w's pattern.
 std::string patternLine(int w, const PatternRow& pieces, PlanTable& planTable);
 
-// The output area's lines for bestPlan: each whole's line followed by the rule line; also
-// writes the plan into the plan table.
-std::vector<std::string> reportPlan(const PlanRows& bestPlan, PlanTable& planTable);
+// The output area's lines for a plan: each whole's line followed by the rule line; also writes
+// the plan into the plan table.
+std::vector<std::string> reportPlan(const std::vector<PatternRow>& wholes, PlanTable& planTable);
 
 // The job as typed, field by field (not the sorted rows), and the print text line.
 void storeJobValues(const Job& typedJob, const std::string& printText, PlanTable& planTable);

@@ -7,7 +7,6 @@
 
 #include <spaltwerk/engine/job_fields.h>
 #include <spaltwerk/engine/plan_table.h>
-#include <spaltwerk/engine/search.h>
 
 namespace spaltwerk::tools {
 
@@ -29,10 +28,10 @@ struct MinimumOutcome {
 };
 
 // The plan with the fewest wholes for the job of fields, which calculate() has accepted; the
-// window's plan, left in windowTable by that calculate(), is its fallback. Loads the solver
-// plugin on the first call; throws SolverUnavailable when it cannot.
+// window's plan, that calculate()'s, is its fallback. Loads the solver plugin on the first
+// call; throws SolverUnavailable when it cannot.
 MinimumOutcome findMinimumPlan(const engine::JobFields& fields,
-                               const engine::PlanTable& windowTable);
+                               const std::vector<engine::PatternRow>& windowPlan);
 
 // The lower bound alone, for the same accepted job.
 int findLowerBound(const engine::JobFields& fields);

@@ -47,9 +47,8 @@ JobOutput jobOutputOf(const engine::JobFields& fields);
 // The sizes held in a pattern row's positions, in position order.
 Pieces piecesOf(const engine::PatternRow& row);
 
-// The window's plan after calculate accepted the job: its wholes from the plan table.
-PlanOutput windowPlanOutput(const engine::Calculation& calculation,
-                            const engine::PlanTable& planTable, const JobOutput& job);
+// The window's plan after calculate accepted the job.
+PlanOutput windowPlanOutput(const engine::Calculation& calculation, const JobOutput& job);
 
 // The plan with the fewest wholes that the solver plugin found for the job.
 PlanOutput minimumPlanOutput(const MinimumOutcome& outcome, const JobOutput& job);

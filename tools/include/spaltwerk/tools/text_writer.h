@@ -7,7 +7,7 @@
 namespace spaltwerk::tools {
 
 // The output area's lines of the plan, each ended by a newline: as the window shows them.
-// A plan has at most engine::kPlanWholes wholes, as a job has at most as many parts.
+// A plan has at most engine::kMaxWholes wholes, as a job has at most as many parts.
 std::string planText(const PlanOutput& plan);
 
 }  // namespace spaltwerk::tools
