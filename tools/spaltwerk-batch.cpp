@@ -1,6 +1,7 @@
 // spaltwerk-batch: one job file in, the output area's lines out.
 //
 //   spaltwerk-batch [--lang D|E] [--stats] [JOBFILE]
+//   spaltwerk-batch --version
 //
 // Exit codes: 0 plan printed, 1 job refused, 2 a field is no whole number, 64 bad usage.
 
@@ -11,10 +12,12 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <spaltwerk/engine/calculate.h>
 #include <spaltwerk/engine/plan_table.h>
 #include <spaltwerk/tools/job_file.h>
+#include <spaltwerk/version.h>
 
 namespace {
 
@@ -108,6 +111,10 @@ int run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "spaltwerk-batch " << spaltwerk::kVersion << '\n';
+        return 0;
+    }
     try {
         return run(parseOptions(argc, argv));
     } catch (const UsageError& e) {
