@@ -52,7 +52,8 @@ start() {
     # A socket's path has room for 107 bytes.
     [ ${#socket} -lt 108 ] || cannot "the path $socket is too long for a socket"
     stop
-    rm -rf "${folder:?}"/{conf,spool,cache,state,log,bin}
+    # Job numbers start again at 1, so the PDFs of an earlier server go too.
+    rm -rf "${folder:?}"/{conf,spool,cache,state,log,bin,out}
     mkdir -p "$folder"/{conf/ppd,spool/tmp,cache,state,log,bin/backend,out}
     # The server's own programs, with the backend of the test queue beside the system's filters.
     # cupsd runs a backend that only its owner may run as root, and refuses programs that
