@@ -34,12 +34,14 @@ set(CPACK_PACKAGE_CONTACT ${SPALTWERK_MAINTAINER})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${SPALTWERK_REPOSITORY_URL})
-# The libraries the programs link, as dpkg-shlibdeps finds them; a build's debug information
-# goes into the debug symbol package, not this one.
+# The libraries the programs link, as dpkg-shlibdeps finds them. A build's debug information
+# stays out of the package: where the build has it, CPack strips the programs itself and puts
+# their debug information into the debug symbol package (it makes none from stripped files).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_STRIP_FILES ON)
 if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Debug)$")
     set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+else()
+    set(CPACK_STRIP_FILES ON)
 endif()
 # Qt's own German texts, and the face that stands in for the window's font.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-extra")
