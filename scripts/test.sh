@@ -5,7 +5,8 @@
 #                    printing is touched) and the Debian package checked
 #   build-clang/     Release with clang: built, and the suite run
 #   build-sanitize/  Debug (assertions on) under AddressSanitizer and UndefinedBehaviorSanitizer:
-#                    the suite run again
+#                    the suite run again; at -O1, as the sanitizers advise, since at -O0 the
+#                    differential tests alone take many minutes
 # and then fuzzes each fuzz target for SPALTWERK_FUZZ_SECONDS (default 60; 0 skips the fuzzing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,8 +27,8 @@ cmake --build build-clang -j2
 ctest --test-dir build-clang --output-on-failure -j2
 
 step "Debug under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSPALTWERK_SANITIZE=ON \
-    -DSPALTWERK_BUILD_BENCHMARK=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DSPALTWERK_SANITIZE=ON -DSPALTWERK_BUILD_BENCHMARK=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-sanitize -j2
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j2
