@@ -1,11 +1,19 @@
 // spaltwerk: the start-up of the window program.
 
+#include <iostream>
+
 #include "Unit4.h"
 #include "application.h"
+#include "command_line.h"
 #include "test1fm.h"
 
 int main(int argc, char* argv[]) {
     using namespace spaltwerk::app;
+
+    // --help and --version are answered without a window, and without a display.
+    if (const std::optional<int> exitCode = answerCommandLine(argc, argv, std::cout)) {
+        return *exitCode;
+    }
 
     // Initialised and titled "spaltwerk".
     Application application(argc, argv);

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Makes a CUPS queue that writes every job to a PDF file the default printer, so that a printout
-# can be read back. Starts cupsd without systemd when it is not running. Installs nothing
-# (scripts/setup.sh does). Idempotent.
+# For users who want a PDF printer on their own machine: makes a CUPS queue that writes every
+# job to a PDF file this machine's default printer, so that a printout can be read back. It
+# changes the machine's printing: /etc/cups/cups-pdf.conf, a queue PDF, the default printer.
+# Starts cupsd without systemd when it is not running. Installs nothing
+# (scripts/setup.sh pdf-printer does). Idempotent. The tests do not use it: they run a print
+# server of their own (tests/print_server).
 #
 # Standard output: the folder where the PDFs land, one line. Messages go to standard error.
 # Exit 77 when no print server can be set up here (not root, or CUPS or cups-pdf missing), so
@@ -20,8 +23,8 @@ cannot() {
 
 [ "$(id -u)" -eq 0 ] || cannot "configuring CUPS needs root"
 [ -x /usr/sbin/cupsd ] && command -v lpadmin >/dev/null ||
-    cannot "CUPS is not installed (scripts/setup.sh installs it)"
-[ -f "$cups_pdf_config" ] || cannot "cups-pdf is not installed (scripts/setup.sh installs it)"
+    cannot "CUPS is not installed (scripts/setup.sh pdf-printer installs it)"
+[ -f "$cups_pdf_config" ] || cannot "cups-pdf is not installed (scripts/setup.sh pdf-printer installs it)"
 
 # Out: a fixed folder instead of the submitting user's ~/PDF. Label 1: two jobs with the same
 # title do not overwrite each other. TitlePref 1: the file is named after the job's title.

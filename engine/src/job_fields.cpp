@@ -34,7 +34,9 @@ std::string countFieldName(int gridNumber) {
 JobFields JobFields::blank() {
     JobFields fields;
     for (int i = 0; i < kNumericFieldCount; ++i) {
-        fields.texts_[i] = " ";
+        // assign(count, char) rather than = " ": GCC 12 at -O2 reports a false -Wrestrict on
+        // the inlined copy of a string literal (GCC bug 105329).
+        fields.texts_[i].assign(1, ' ');
     }
     return fields;
 }

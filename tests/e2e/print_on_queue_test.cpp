@@ -1,7 +1,7 @@
 // The Print command end to end: a job typed into the real window, calculated, printed from the
 // menu on the default printer, a CUPS queue that writes PDF files, and the PDF read back. Run
-// through run_print_e2e.sh, which starts the print server and names the folder where the PDFs
-// land.
+// by CTest on the tests' own print server (tests/print_server), through run_print_e2e.sh, with
+// SPALTWERK_PDF_FOLDER naming the folder where the PDFs land.
 
 #include <QDate>
 #include <QDir>
@@ -100,7 +100,8 @@ class PrintOnQueueTest : public WindowTestCase {
 
 void PrintOnQueueTest::initTestCase() {
     const QString folder = qEnvironmentVariable("SPALTWERK_PDF_FOLDER");
-    QVERIFY2(!folder.isEmpty(), "run through run_print_e2e.sh, which starts the print server");
+    QVERIFY2(!folder.isEmpty(),
+             "run by CTest on the tests' own print server, which names the folder");
     pdfFolder_.setPath(folder);
 }
 

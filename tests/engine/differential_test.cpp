@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include <spaltwerk/engine/job.h>
 #include <spaltwerk/engine/search.h>
@@ -20,13 +21,15 @@ using testing::Random;
 
 struct RandomJob {
     Job job;
+    // Written to a stream rather than joined with "whole " + std::to_string(...): GCC 12 at -O2
+    // reports a false -Wrestrict on a literal joined to a string (GCC bug 105329).
     std::string describe() const {
-        std::string text = "whole " + std::to_string(job.wholeSize) + " loss " +
-                           std::to_string(job.lossPerCut) + " parts";
+        std::ostringstream text;
+        text << "whole " << job.wholeSize << " loss " << job.lossPerCut << " parts";
         for (int t = 1; t <= kTypeSlots && job.sizes[t] > 0; ++t) {
-            text += " " + std::to_string(job.sizes[t]) + "x" + std::to_string(job.counts[t]);
+            text << ' ' << job.sizes[t] << 'x' << job.counts[t];
         }
-        return text;
+        return text.str();
     }
 };
 

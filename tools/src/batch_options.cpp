@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <spaltwerk/version.h>
+
 namespace spaltwerk::tools {
 
 namespace {
@@ -32,6 +34,7 @@ void addOptions(CLI::App& app, BatchOptions& options, std::string& format, std::
                    "object; svg: the cutting diagram")
         ->check(CLI::IsMember({"text", "json", "svg"}))
         ->option_text("text|json|svg");
+    app.set_version_flag("--version", "spaltwerk-batch " + std::string(kVersion));
     app.add_option("JOBFILE", jobFile, "the job, one NAME=TEXT a line; standard input without it");
 }
 

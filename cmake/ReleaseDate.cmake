@@ -1,0 +1,8 @@
+# SPALTWERK_RELEASE_DATE (YYYY-MM-DD) as the changelog and the manual pages need it: an RFC 2822
+# date at noon UTC, and seconds since the epoch for SOURCE_DATE_EPOCH.
+execute_process(COMMAND date -u -R -d "${SPALTWERK_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE SPALTWERK_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND date -u +%s -d "${SPALTWERK_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE SPALTWERK_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
