@@ -207,7 +207,8 @@ TEST(FormatsPropertyTest, TextJsonAndSvgOfRandomJobsShowOnePlan) {
         if (text.exitCode == kExitRefused) {
             ++refusals;
             EXPECT_EQ(doc["result"], "refused") << where;
-            EXPECT_EQ(" " + doc["message"].get<std::string>() + " ",
+            // Appended, not joined to a literal: GCC 12's false -Wrestrict (GCC bug 105329).
+            EXPECT_EQ(std::string(" ").append(doc["message"].get<std::string>()).append(" "),
                       text.err.substr(std::string("message:").size(),
                                       text.err.size() - std::string("message:").size() - 1))
                 << where;

@@ -147,9 +147,12 @@ class Diagram {
         const WholeOutput& whole = wholes_[row.run.first];
         std::string text = std::string(texts_.whole) + " " + std::to_string(row.run.first + 1);
         if (row.run.count > 1) {
-            text += " " + std::string(texts_.to) + " " +
-                    std::to_string(row.run.first + row.run.count) + " (" +
-                    std::to_string(row.run.count) + " " + std::string(texts_.sameWholes) + ")";
+            // Appended piece by piece: a literal joined to a temporary string trips GCC 12's
+            // false -Wrestrict in Release builds (GCC bug 105329).
+            text.append(" ").append(texts_.to).append(" ");
+            text.append(std::to_string(row.run.first + row.run.count)).append(" (");
+            text.append(std::to_string(row.run.count)).append(" ").append(texts_.sameWholes);
+            text.append(")");
         }
         text += ":";
         for (std::size_t i = 0; i < whole.pieces.size(); ++i) {
