@@ -63,7 +63,6 @@ MinimumOutcome findMinimumPlan(const engine::JobFields& fields,
             row[p] = result->wholes[w].pieces[p];
             rest -= row[p];
         }
-        outcome.wasteBeforeLast = outcome.waste;
         outcome.waste += rest;
     }
     return outcome;

@@ -24,7 +24,6 @@ struct MinimumOutcome {
     int lowerBound = 0;                      // no plan has fewer wholes
     bool proven = false;                     // wholes.size() == lowerBound
     std::int64_t waste = 0;                  // total rest of the wholes
-    std::int64_t wasteBeforeLast = 0;        // their rest before the last whole
 };
 
 // The plan with the fewest wholes for the job of fields, which calculate() has accepted; the
