@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A print server of the tests' own: a cupsd with its configuration, spool, logs and socket under
 # FOLDER, and one queue there, spaltwerk-test-pdf, the default of that server only, that files
-# each job as a PDF in FOLDER/out. Nothing outside FOLDER is touched: not /etc/cups, not the
-# machine's queues, not its default printer.
+# each job as a PDF in FOLDER/out. Nothing outside FOLDER is touched but the spool, a folder of
+# its own under /tmp (FOLDER/spool points there): not /etc/cups, not the machine's queues, not its
+# default printer.
 #   print_server.sh start FOLDER   stops a server left from an earlier run, starts a fresh one
 #   print_server.sh stop FOLDER    stops it (and succeeds when none runs)
 # A test talks to it with CUPS_SERVER=FOLDER/cups.sock and finds its PDFs in FOLDER/out.
@@ -42,6 +43,18 @@ stop() {
         kill -0 "$pid" 2>/dev/null && kill -KILL "$pid"
     fi
     rm -f "$pid_file" "$socket"
+    remove_spool
+}
+
+# The spool lies outside FOLDER: the filters run as an unprivileged user, who cannot pass
+# through a folder that only its owner may enter (a checkout in a `mktemp -d` folder is one).
+remove_spool() {
+    local spool
+    if [ -L "$folder/spool" ]; then
+        spool=$(readlink "$folder/spool")
+        case $spool in /tmp/spaltwerk-print-spool.*) rm -rf "$spool" ;; esac
+    fi
+    rm -rf "${folder:?}/spool"
 }
 
 server_running() { LC_ALL=C CUPS_SERVER=$socket lpstat -r 2>/dev/null | grep -q "scheduler is running"; }
@@ -54,7 +67,10 @@ start() {
     stop
     # Job numbers start again at 1, so the PDFs of an earlier server go too.
     rm -rf "${folder:?}"/{conf,spool,cache,state,log,bin,out}
-    mkdir -p "$folder"/{conf/ppd,spool/tmp,cache,state,log,bin/backend,out}
+    mkdir -p "$folder"/{conf/ppd,cache,state,log,bin/backend,out}
+    local spool
+    spool=$(mktemp -d /tmp/spaltwerk-print-spool.XXXXXX)
+    ln -s "$spool" "$folder/spool"
     # The server's own programs, with the backend of the test queue beside the system's filters.
     # cupsd runs a backend that only its owner may run as root, and refuses programs that
     # others may change.
@@ -63,8 +79,9 @@ start() {
     done
     install -m 0700 "$here/spaltwerk-pdf" "$folder/bin/backend/spaltwerk-pdf"
     # The filters run as an unprivileged user, who must be able to read the spool.
-    chmod 0755 "$folder" "$folder/spool"
-    chmod 1777 "$folder/spool/tmp" "$folder/out"
+    mkdir "$spool/tmp"
+    chmod 0755 "$folder" "$spool"
+    chmod 1777 "$spool/tmp" "$folder/out"
 
     cat >"$folder/cupsd.conf" <<CONF
 Listen $socket
@@ -89,8 +106,8 @@ DefaultShared No
 CONF
     cat >"$folder/cups-files.conf" <<CONF
 ServerRoot $folder/conf
-RequestRoot $folder/spool
-TempDir $folder/spool/tmp
+RequestRoot $spool
+TempDir $spool/tmp
 CacheDir $folder/cache
 StateDir $folder/state
 ServerBin $folder/bin
