@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A print server of the tests' own: a cupsd with its configuration, spool, logs and socket under
 # FOLDER, and one queue there, spaltwerk-test-pdf, the default of that server only, that files
-# each job as a PDF in FOLDER/out. Nothing outside FOLDER is touched but the spool, a folder of
-# its own under /tmp (FOLDER/spool points there): not /etc/cups, not the machine's queues, not its
+# each job as a PDF in FOLDER/out. Nothing outside FOLDER is touched but a folder of its own
+# under /tmp for its spool and programs (FOLDER/spool points there): not /etc/cups, not the machine's queues, not its
 # default printer.
 #   print_server.sh start FOLDER   stops a server left from an earlier run, starts a fresh one
 #   print_server.sh stop FOLDER    stops it (and succeeds when none runs)
@@ -46,13 +46,13 @@ stop() {
     remove_spool
 }
 
-# The spool lies outside FOLDER: the filters run as an unprivileged user, who cannot pass
+# The spool and programs lie outside FOLDER: the filters run as an unprivileged user, who cannot pass
 # through a folder that only its owner may enter (a checkout in a `mktemp -d` folder is one).
 remove_spool() {
     local spool
     if [ -L "$folder/spool" ]; then
         spool=$(readlink "$folder/spool")
-        case $spool in /tmp/spaltwerk-print-spool.*) rm -rf "$spool" ;; esac
+        case $spool in /tmp/spaltwerk-print-server.*) rm -rf "$spool" ;; esac
     fi
     rm -rf "${folder:?}/spool"
 }
@@ -67,20 +67,21 @@ start() {
     stop
     # Job numbers start again at 1, so the PDFs of an earlier server go too.
     rm -rf "${folder:?}"/{conf,spool,cache,state,log,bin,out}
-    mkdir -p "$folder"/{conf/ppd,cache,state,log,bin/backend,out}
+    mkdir -p "$folder"/{conf/ppd,cache,state,log,out}
     local spool
-    spool=$(mktemp -d /tmp/spaltwerk-print-spool.XXXXXX)
+    spool=$(mktemp -d /tmp/spaltwerk-print-server.XXXXXX)
     ln -s "$spool" "$folder/spool"
+    mkdir -p "$spool/bin/backend"
     # The server's own programs, with the backend of the test queue beside the system's filters.
     # cupsd runs a backend that only its owner may run as root, and refuses programs that
     # others may change.
     for part in filter daemon driver monitor notifier cgi-bin; do
-        ln -s "/usr/lib/cups/$part" "$folder/bin/$part"
+        ln -s "/usr/lib/cups/$part" "$spool/bin/$part"
     done
-    install -m 0700 "$here/spaltwerk-pdf" "$folder/bin/backend/spaltwerk-pdf"
+    install -m 0700 "$here/spaltwerk-pdf" "$spool/bin/backend/spaltwerk-pdf"
     # The filters run as an unprivileged user, who must be able to read the spool.
     mkdir "$spool/tmp"
-    chmod 0755 "$folder" "$spool"
+    chmod 0755 "$folder" "$spool" "$spool/bin" "$spool/bin/backend"
     chmod 1777 "$spool/tmp" "$folder/out"
 
     cat >"$folder/cupsd.conf" <<CONF
@@ -110,7 +111,7 @@ RequestRoot $spool
 TempDir $spool/tmp
 CacheDir $folder/cache
 StateDir $folder/state
-ServerBin $folder/bin
+ServerBin $spool/bin
 AccessLog $folder/log/access_log
 ErrorLog $folder/log/error_log
 PageLog $folder/log/page_log
