@@ -5,7 +5,7 @@
 
 namespace spaltwerk::engine {
 
-std::string patternLine(int w, const PatternRow& pieces, PlanTable& planTable) {
+std::string patternLine(int w, const PatternRow& pieces) {
     std::int64_t sum = 0;
     std::string elements;
     int n = 0;
@@ -13,7 +13,6 @@ std::string patternLine(int w, const PatternRow& pieces, PlanTable& planTable) {
         const std::int32_t v = pieces[p];
         if (v > 0) {
             sum += v;
-            planTable[w].pattern[p] = v;
             elements += std::to_string(v);
             elements += ',';
             n += 2;
@@ -24,6 +23,15 @@ std::string patternLine(int w, const PatternRow& pieces, PlanTable& planTable) {
     constexpr int kShownElements = 2 * kPositions - 1;
     elements.append(static_cast<std::size_t>(std::max(0, kShownElements - n)), ' ');
     return " ( 0" + std::to_string(w) + " ) * " + std::to_string(sum) + " * = " + elements;
+}
+
+std::string patternLine(int w, const PatternRow& pieces, PlanTable& planTable) {
+    for (int p = 1; p <= kPositions; ++p) {
+        if (pieces[p] > 0) {
+            planTable[w].pattern[p] = pieces[p];
+        }
+    }
+    return patternLine(w, pieces);
 }
 
 std::vector<std::string> reportPlan(const std::vector<PatternRow>& wholes, PlanTable& planTable) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <spaltwerk/engine/limits.h>
@@ -31,23 +32,29 @@ inline constexpr int kLanguageCodeRecord = 2;
 class PlanTable {
   public:
     PlanTable();
+    ~PlanTable();
+    PlanTable(PlanTable&&) noexcept;
+    PlanTable& operator=(PlanTable&&) noexcept;
 
-    SpaltRecordType& operator[](int record) { return records_[record]; }
-    const SpaltRecordType& operator[](int record) const { return records_[record]; }
+    // A record is made when it is first written to; until then it reads as a fresh one (every
+    // number 0, the text empty). A plan fills only its own wholes' records, so a short run or
+    // process does not pay for the whole table in memory it touches.
+    SpaltRecordType& operator[](int record);
+    const SpaltRecordType& operator[](int record) const;
 
     // First step of every Calculate: job values and patterns of records 1..1024 become 0;
     // texts and records 1025..1030 stay as they are.
     void clearNumbers();
 
-    const std::string& languageCode() const { return records_[kLanguageCodeRecord].text; }
-    void setLanguageCode(std::string code) { records_[kLanguageCodeRecord].text = std::move(code); }
+    const std::string& languageCode() const { return (*this)[kLanguageCodeRecord].text; }
+    void setLanguageCode(std::string code) { (*this)[kLanguageCodeRecord].text = std::move(code); }
     bool isEnglish() const { return languageCode() == "E"; }
 
-    const std::string& printText() const { return records_[kPrintTextRecord].text; }
-    void setPrintText(std::string text) { records_[kPrintTextRecord].text = std::move(text); }
+    const std::string& printText() const { return (*this)[kPrintTextRecord].text; }
+    void setPrintText(std::string text) { (*this)[kPrintTextRecord].text = std::move(text); }
 
   private:
-    std::array<SpaltRecordType, kPlanRecords + 1> records_;
+    std::array<std::unique_ptr<SpaltRecordType>, kPlanRecords + 1> records_;
 };
 
 // Record that holds the typed value of the size field TM<k> and of the count field AM<k>.

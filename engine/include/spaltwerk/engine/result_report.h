@@ -13,7 +13,10 @@ inline constexpr std::string_view kRuleLine =
     "====================================================================================";
 
 // The line of whole w: " ( 0<w> ) * <sum> * = " and the sizes, each followed by a comma,
-// padded with blanks to 59 elements. Copies the pieces into record w's pattern.
+// padded with blanks to 59 elements.
+std::string patternLine(int w, const PatternRow& pieces);
+
+// The same line; also copies the pieces into record w's pattern.
 std::string patternLine(int w, const PatternRow& pieces, PlanTable& planTable);
 
 // The output area's lines for a plan: each whole's line followed by the rule line; also writes
