@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <optional>
@@ -10,29 +11,58 @@
 
 namespace spaltwerk::engine {
 
-// A candidate list as the search reads it, wherever it is kept.
+// A candidate's runs packed: their number, then a (slot, pieces) byte pair for each. A pattern
+// has few runs, and heavy jobs keep thousands of candidates.
+inline constexpr int kMostPackedRunBytes = 1 + 2 * kMaxPiecesPerWhole;
+
+// A candidate list as the search reads it, wherever it is kept: candidate k has pieces[k - 1]
+// pieces and its packed runs at runs + runsAt[k - 1].
 class CandidateView {
   public:
     CandidateView() = default;
-    CandidateView(int candLast, const std::int32_t* pieces, const PatternRuns* types)
-        : candLast_(candLast), pieces_(pieces), types_(types) {}
-    explicit CandidateView(const CandidateList& list)
-        : CandidateView(list.candLast, &list.candPieces[1], &list.candType[1]) {}
+    CandidateView(int candLast, const std::uint8_t* pieces, const std::uint32_t* runsAt,
+                  const std::uint8_t* runs)
+        : candLast_(candLast), pieces_(pieces), runsAt_(runsAt), runs_(runs) {}
 
     int candLast() const { return candLast_; }
     std::int32_t candPieces(int k) const {
         assert(k >= 1 && k <= candLast_);
         return pieces_[k - 1];
     }
-    const PatternRuns& candType(int k) const {
+    PatternRuns candType(int k) const {
         assert(k >= 1 && k <= candLast_);
-        return types_[k - 1];
+        const std::uint8_t* packed = runs_ + runsAt_[k - 1];
+        PatternRuns pattern;
+        pattern.runs = packed[0];
+        for (int r = 0; r < pattern.runs; ++r) {
+            pattern.type[r] = packed[1 + 2 * r];
+            pattern.pieces[r] = packed[2 + 2 * r];
+        }
+        return pattern;
     }
 
   private:
     int candLast_;
-    const std::int32_t* pieces_;  // candidate k at [k - 1]
-    const PatternRuns* types_;
+    const std::uint8_t* pieces_;
+    const std::uint32_t* runsAt_;
+    const std::uint8_t* runs_;
+};
+
+// Writes `list` packed: its piece counts and run offsets from the start of `pieces` and
+// `runsAt`, its runs into `runs` from offset `runsUsed` on. Returns the offset after them.
+std::uint32_t packCandidates(const CandidateList& list, std::uint8_t* pieces, std::uint32_t* runsAt,
+                             std::uint8_t* runs, std::uint32_t runsUsed);
+
+// A list packed apart from the cache, in room for the longest (plain data, see open_row.h).
+struct OwnCandidateList {
+    std::array<std::uint8_t, kCandidateSlots> pieces;
+    std::array<std::uint32_t, kCandidateSlots> runsAt;
+    std::array<std::uint8_t, kCandidateSlots * kMostPackedRunBytes> runs;
+
+    CandidateView keep(const CandidateList& list) {
+        packCandidates(list, pieces.data(), runsAt.data(), runs.data(), 0);
+        return CandidateView(list.candLast, pieces.data(), runsAt.data(), runs.data());
+    }
 };
 
 // Candidate lists by their demand row, with each count capped at what one whole can hold of
@@ -67,11 +97,13 @@ class CandidateCache {
     CandidateView viewOf(const Entry& entry) const;
 
     DemandTable<Entry> entries_;
-    const std::int32_t poolSize_;
+    const std::int32_t poolSize_;  // candidates
     const bool holdsEveryRow_;
-    std::int32_t* piecesPool_;
-    PatternRuns* typesPool_;
+    std::uint8_t* piecesPool_;
+    std::uint32_t* runsAtPool_;
+    std::uint8_t* runsPool_;  // room for poolSize_ candidates of the most runs the job allows
     std::int32_t poolUsed_ = 0;
+    std::uint32_t runsUsed_ = 0;
 };
 
 }  // namespace spaltwerk::engine

@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <limits>
 
 #include <spaltwerk/engine/limits.h>
 #include "run_memory.h"
@@ -17,7 +18,8 @@ using TypeCounts = std::array<std::uint16_t, kTypeSlots>;
 // of as many counts as the job has types, and an open-address table of buckets, all taken from
 // the run's memory and sized for the run. An entry is plain data (open_row.h). The buckets are
 // used from the front: the table starts small and doubles in place while it fills, so a run
-// touches only as much as it keeps.
+// touches only as much as it keeps; for the same reason a row takes a byte a count where no
+// count it holds can exceed 255, and no hashes are kept beside the rows.
 template <typename Entry>
 class DemandTable {
   public:
@@ -25,24 +27,30 @@ class DemandTable {
     static constexpr int kIndexBits = 17;
     static constexpr std::int32_t kMaxCapacity = (1 << kIndexBits) - 2;
 
-    static std::size_t bytesFor(int jobTypes, std::int32_t capacity) {
+    // Room for `capacity` entries whose counts are at most `mostCount`.
+    static std::size_t bytesFor(int jobTypes, std::int32_t capacity, std::uint16_t mostCount) {
         const auto entries = static_cast<std::size_t>(capacity);
-        return RunMemory::bytesFor<Entry>(entries) + RunMemory::bytesFor<std::uint32_t>(entries) +
+        const std::size_t counts = entries * static_cast<std::size_t>(jobTypes);
+        return RunMemory::bytesFor<Entry>(entries) +
                RunMemory::bytesFor<std::uint32_t>(bucketsFor(capacity)) +
-               RunMemory::bytesFor<std::uint16_t>(entries * static_cast<std::size_t>(jobTypes));
+               (fitsBytes(mostCount) ? RunMemory::bytesFor<std::uint8_t>(counts)
+                                     : RunMemory::bytesFor<std::uint16_t>(counts));
     }
 
-    DemandTable(int jobTypes, std::int32_t capacity, RunMemory& memory)
+    DemandTable(int jobTypes, std::int32_t capacity, std::uint16_t mostCount, RunMemory& memory)
         : jobTypes_(jobTypes),
           capacity_(capacity),
           maxBuckets_(bucketsFor(capacity)),
           bucketCount_(std::min(maxBuckets_, kFirstBuckets)),
           entries_(memory.take<Entry>(static_cast<std::size_t>(capacity))),
-          hashes_(memory.take<std::uint32_t>(static_cast<std::size_t>(capacity))),
-          buckets_(memory.take<std::uint32_t>(maxBuckets_)),
-          demands_(memory.take<std::uint16_t>(static_cast<std::size_t>(capacity) *
-                                              static_cast<std::size_t>(jobTypes))) {
+          buckets_(memory.take<std::uint32_t>(maxBuckets_)) {
         assert(capacity <= kMaxCapacity);
+        const std::size_t counts = static_cast<std::size_t>(capacity) * jobTypes;
+        if (fitsBytes(mostCount)) {
+            byteRows_ = memory.take<std::uint8_t>(counts);
+        } else {
+            wideRows_ = memory.take<std::uint16_t>(counts);
+        }
         std::fill(buckets_, buckets_ + bucketCount_, 0);
     }
 
@@ -55,7 +63,7 @@ class DemandTable {
                 return kNotFound;
             }
             const auto index = static_cast<std::int32_t>(bucket & kIndexMask) - 1;
-            if ((bucket & ~kIndexMask) == fingerprint && sameDemand(rowOf(index), demand.data())) {
+            if ((bucket & ~kIndexMask) == fingerprint && holdsRow(index, demand.data())) {
                 return index;
             }
         }
@@ -70,16 +78,23 @@ class DemandTable {
         if (2 * (static_cast<std::uint32_t>(size_) + 1) > bucketCount_) {
             grow();
         }
-        std::copy(demand.begin(), demand.begin() + jobTypes_, rowOf(size_));
-        hashes_[size_] = hashOf(demand.data());
-        place(size_);
+        const std::size_t row = rowStart(size_);
+        if (byteRows_) {
+            assert(std::all_of(demand.begin(), demand.begin() + jobTypes_,
+                               [](std::uint16_t count) { return fitsBytes(count); }));
+            std::copy(demand.begin(), demand.begin() + jobTypes_, byteRows_ + row);
+        } else {
+            std::copy(demand.begin(), demand.begin() + jobTypes_, wideRows_ + row);
+        }
+        place(size_, hashOf(demand.data()));
         return size_++;
     }
 
-    // The open parts of an entry, by job type.
-    const std::uint16_t* demandOf(std::int32_t index) const {
-        assert(index >= 0 && index < size_);
-        return rowOf(index);
+    // The open parts of job type u in an entry's row.
+    std::uint16_t countOf(std::int32_t index, int u) const {
+        assert(index >= 0 && index < size_ && u >= 0 && u < jobTypes_);
+        const std::size_t at = rowStart(index) + static_cast<std::size_t>(u);
+        return byteRows_ ? byteRows_[at] : wideRows_[at];
     }
 
     Entry& operator[](std::int32_t index) {
@@ -106,22 +121,31 @@ class DemandTable {
         return buckets;
     }
 
+    static bool fitsBytes(std::uint16_t mostCount) {
+        return mostCount <= std::numeric_limits<std::uint8_t>::max();
+    }
+
     void grow() {
         assert(bucketCount_ < maxBuckets_);
         bucketCount_ *= 2;
         std::fill(buckets_, buckets_ + bucketCount_, 0);
         for (std::int32_t index = 0; index < size_; ++index) {
-            place(index);
+            const std::size_t row = rowStart(index);
+            place(index, byteRows_ ? hashOf(byteRows_ + row) : hashOf(wideRows_ + row));
         }
     }
 
-    std::uint16_t* rowOf(std::int32_t index) const {
-        return demands_ + static_cast<std::size_t>(index) * jobTypes_;
+    std::size_t rowStart(std::int32_t index) const {
+        return static_cast<std::size_t>(index) * static_cast<std::size_t>(jobTypes_);
     }
 
-    // Puts an entry into the buckets by its kept hash, so that growing reads no rows.
-    void place(std::int32_t index) {
-        const std::uint32_t hash = hashes_[index];
+    bool holdsRow(std::int32_t index, const std::uint16_t* demand) const {
+        const std::size_t row = rowStart(index);
+        return byteRows_ ? std::equal(byteRows_ + row, byteRows_ + row + jobTypes_, demand)
+                         : std::equal(wideRows_ + row, wideRows_ + row + jobTypes_, demand);
+    }
+
+    void place(std::int32_t index, std::uint32_t hash) {
         std::uint32_t b = bucketOf(hash);
         while (buckets_[b] != 0) {
             b = (b + 1) & (bucketCount_ - 1);
@@ -130,7 +154,8 @@ class DemandTable {
     }
 
     // Each count times its own odd multiplier; the high 32 bits mix them all.
-    std::uint32_t hashOf(const std::uint16_t* demand) const {
+    template <typename Count>
+    std::uint32_t hashOf(const Count* demand) const {
         std::uint64_t hash = 0;
         for (int u = 0; u < jobTypes_; ++u) {
             hash += demand[u] * (0x9e3779b97f4a7c15ull +
@@ -145,19 +170,16 @@ class DemandTable {
         return (hash << kIndexBits) & ~kIndexMask;
     }
 
-    bool sameDemand(const std::uint16_t* a, const std::uint16_t* b) const {
-        return std::equal(a, a + jobTypes_, b);
-    }
-
     const int jobTypes_;
     const std::int32_t capacity_;
     const std::uint32_t maxBuckets_;
     std::uint32_t bucketCount_;
     std::int32_t size_ = 0;
     Entry* entries_;
-    std::uint32_t* hashes_;
     std::uint32_t* buckets_;
-    std::uint16_t* demands_;  // entry i's row at [i * jobTypes_]
+    // Entry i's row at [i * jobTypes_], in one of the two.
+    std::uint8_t* byteRows_ = nullptr;
+    std::uint16_t* wideRows_ = nullptr;
 };
 
 }  // namespace spaltwerk::engine

@@ -44,16 +44,18 @@ struct PathWholes {
 // What the tables of a run hold, as far as the job can need it.
 struct TableSizes {
     std::int32_t memoEntries;
-    std::int64_t cacheRows;  // capped demand rows whose lists the cache may keep
-    int listLength;          // candidates of one whole at most
+    std::uint16_t mostCount;  // of a job type
+    std::int64_t cacheRows;   // capped demand rows whose lists the cache may keep
+    int listLength;           // candidates of one whole at most
     std::size_t frames;
     std::size_t ownLists;  // candidate lists kept by frame when the cache is full
     std::size_t pathWholes;
 
     std::size_t bytes(int jobTypes) const {
-        return SubtreeMemo::bytesFor(jobTypes, memoEntries) +
+        return SubtreeMemo::bytesFor(jobTypes, memoEntries, mostCount) +
                CandidateCache::bytesFor(jobTypes, cacheRows, listLength) +
-               RunMemory::bytesFor<Frame>(frames) + RunMemory::bytesFor<CandidateList>(ownLists) +
+               RunMemory::bytesFor<Frame>(frames) +
+               RunMemory::bytesFor<OwnCandidateList>(ownLists) +
                RunMemory::bytesFor<PathWholes>(pathWholes);
     }
 };
@@ -92,10 +94,10 @@ class DistributionRun {
           wholeCountCap_(capWholeCounts(job, jobTypes_)),
           sizes_(tableSizes(job)),
           memory_(sizes_.bytes(jobTypes_)),
-          memo_(jobTypes_, sizes_.memoEntries, memory_),
+          memo_(jobTypes_, sizes_.memoEntries, sizes_.mostCount, memory_),
           candidateCache_(jobTypes_, sizes_.cacheRows, sizes_.listLength, memory_),
           frames_(memory_.take<Frame>(sizes_.frames)),
-          ownCandidates_(memory_.take<CandidateList>(sizes_.ownLists)),
+          ownCandidates_(memory_.take<OwnCandidateList>(sizes_.ownLists)),
           bestPath_(memory_.take<PathWholes>(sizes_.pathWholes)) {
         Frame& root = frames_[0];
         root.demand.fill(0);
@@ -139,6 +141,8 @@ class DistributionRun {
     TableSizes tableSizes(const Job& job) const {
         TableSizes sizes;
         sizes.memoEntries = static_cast<std::int32_t>(demandRows(job, kStepLimit + 2));
+        sizes.mostCount = static_cast<std::uint16_t>(
+            *std::max_element(job.counts.begin() + 1, job.counts.begin() + 1 + jobTypes_));
         sizes.cacheRows = demandRows(job, kStepLimit + 2, &wholeCountCap_);
         sizes.listLength = longestCandidateList();
         // A frame's whole holds at least one part, so the path is never deeper than the job has
@@ -229,7 +233,7 @@ class DistributionRun {
         std::int32_t child = memo_.find(next.demand);
         if (child != kNoSubtree && memo_[child].steps <= kStepLimit - steps_) {
             steps_ += memo_[child].steps;
-            considerPlan(depth, memo_[child].rests.after(chain.waste), child);
+            considerPlan(depth, memo_[child].rests().after(chain.waste), child);
         } else {
             next.restBefore = f.restBefore + chain.waste;
             if (!explore(depth + 1)) {
@@ -237,7 +241,7 @@ class DistributionRun {
             }
             child = lastFinished_;
         }
-        keepIfBest(f, memo_[child].rests.after(chain.waste), child);
+        keepIfBest(f, memo_[child].rests().after(chain.waste), child);
         return true;
     }
 
@@ -286,8 +290,7 @@ class DistributionRun {
         if (const std::optional<CandidateView> kept = candidateCache_.keep(capped, enumerated_)) {
             return *kept;
         }
-        ownCandidates_[depth] = enumerated_;
-        return CandidateView(ownCandidates_[depth]);
+        return ownCandidates_[depth].keep(enumerated_);
     }
 
     // The open types of the frame's demand row, largest first, with their counts capped at
@@ -328,7 +331,9 @@ class DistributionRun {
     SubtreeSummary summaryOf(const Frame& f) const {
         SubtreeSummary s;
         s.steps = steps_ - f.stepsAtTurn;
-        s.rests = f.best;
+        s.waste = f.best.waste;
+        s.lastRest = static_cast<std::int32_t>(f.best.waste - f.best.wasteBeforeLast);
+        assert(s.lastRest >= 0 && s.lastRest <= wholeSize_);
         s.chain = static_cast<std::uint16_t>(f.bestChain);
         s.child = f.bestChild;
         return s;
@@ -338,12 +343,11 @@ class DistributionRun {
     // over its wholes.
     PatternRuns chainPattern(std::int32_t entry) const {
         const SubtreeSummary& s = memo_[entry];
-        const std::uint16_t* before = memo_.demandOf(entry);
-        const std::uint16_t* after = s.child == kNoSubtree ? nullptr : memo_.demandOf(s.child);
         PatternRuns pattern;
         pattern.runs = 0;
         for (int u = 0; u < jobTypes_; ++u) {
-            const int taken = before[u] - (after ? after[u] : 0);
+            const int taken =
+                memo_.countOf(entry, u) - (s.child == kNoSubtree ? 0 : memo_.countOf(s.child, u));
             if (taken > 0) {
                 assert(taken % s.chain == 0);
                 pattern.type[pattern.runs] = static_cast<std::uint8_t>(u);
@@ -413,8 +417,8 @@ class DistributionRun {
     SubtreeMemo memo_;
     CandidateCache candidateCache_;
     Frame* frames_;
-    CandidateList enumerated_;      // the list of the latest enumeration
-    CandidateList* ownCandidates_;  // by frame, used when the cache is full
+    CandidateList enumerated_;         // the list of the latest enumeration
+    OwnCandidateList* ownCandidates_;  // by frame, used when the cache is full
     std::int32_t steps_ = 0;
     std::int32_t lastFinished_ = kNoSubtree;
 

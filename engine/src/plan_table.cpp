@@ -6,6 +6,20 @@ namespace spaltwerk::engine {
 
 PlanTable::PlanTable() = default;
 PlanTable::~PlanTable() = default;
+PlanTable::PlanTable(const PlanTable& other) {
+    *this = other;
+}
+
+PlanTable& PlanTable::operator=(const PlanTable& other) {
+    if (this != &other) {
+        for (std::size_t record = 0; record < records_.size(); ++record) {
+            const SpaltRecordType* made = other.records_[record].get();
+            records_[record] = made ? std::make_unique<SpaltRecordType>(*made) : nullptr;
+        }
+    }
+    return *this;
+}
+
 PlanTable::PlanTable(PlanTable&&) noexcept = default;
 PlanTable& PlanTable::operator=(PlanTable&&) noexcept = default;
 

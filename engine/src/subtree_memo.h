@@ -11,11 +11,16 @@ namespace spaltwerk::engine {
 // parts still open, which the memo keeps as the summary's row. Rests count from the subtree's
 // first whole on. Its best completion is `chain` wholes of one pattern, then the best completion
 // of `child`; the pattern is what the chain takes from the open parts, so it is not kept.
+// Kept compactly, since heavy jobs keep thousands: the rest before the last whole is the total
+// less the last whole's own rest, which is no larger than a whole.
 struct SubtreeSummary {
-    PlanRests rests;     // of its best completion
-    std::int32_t steps;  // forward steps of the whole subtree
-    std::int32_t child;  // kNoSubtree: nothing is open after the chain
+    std::int64_t waste;     // of its best completion
+    std::int32_t lastRest;  // of the last whole of its best completion
+    std::int32_t steps;     // forward steps of the whole subtree
+    std::int32_t child;     // kNoSubtree: nothing is open after the chain
     std::uint16_t chain;
+
+    PlanRests rests() const { return {waste, waste - lastRest}; }
 };
 
 // A run finishes each subtree at most once: one met again is walked again only when its steps

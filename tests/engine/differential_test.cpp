@@ -1,6 +1,7 @@
 // The engine's search against the literal one, on seeded random demand rows and jobs.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <cstdint>
 #include <random>
@@ -107,6 +108,10 @@ RandomJob jobOfManyWholes(Random& random) {
 RandomJob jobOfManyTypes(Random& random) {
     return randomJob(random, 18, 6, 12);
 }
+// Counts above 255, which the search keeps in wider rows than smaller ones.
+RandomJob jobOfLargeCounts(Random& random) {
+    return randomJob(random, 5, 12, 600);
+}
 // Up to eight types and 29 pieces to a whole: search trees of thousands of steps, some far
 // beyond the step limit.
 RandomJob deepJob(Random& random) {
@@ -123,6 +128,13 @@ TEST(DifferentialTest, PlansOfRandomSmallJobsMatchTheLiteralSearch) {
 
 TEST(DifferentialTest, PlansOfRandomJobsWithManyWholesMatchTheLiteralSearch) {
     compareAcceptedJobs(11, 300, jobOfManyWholes);
+}
+
+TEST(DifferentialTest, PlansOfRandomJobsWithLargeCountsMatchTheLiteralSearch) {
+    compareAcceptedJobs(19, 100, jobOfLargeCounts, [](const RandomJob& r) {
+        return std::any_of(r.job.counts.begin(), r.job.counts.end(),
+                           [](std::int32_t count) { return count > 255; });
+    });
 }
 
 TEST(DifferentialTest, PlansOfRandomJobsOfManyTypesMatchTheLiteralSearch) {

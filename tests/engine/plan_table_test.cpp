@@ -26,8 +26,11 @@ TEST(PlanTableTest, ClearingKeepsTextsAndTheRecordsBeyondThePlan) {
         table[record].pattern[1] = 100;
         table[record].pattern[kPositions] = 7;
     }
+    const PlanTable copy = table;
     PlanTable moved = std::move(table);
     moved.clearNumbers();
+    EXPECT_EQ(copy[1024].jobValue, 1024);
+    EXPECT_EQ(copy[41].pattern[kPositions], 7);
     for (int record : {1, 2, 41, 1024}) {
         EXPECT_EQ(moved[record].jobValue, 0) << record;
         EXPECT_EQ(moved[record].pattern, PatternRow{}) << record;

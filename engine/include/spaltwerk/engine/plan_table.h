@@ -33,6 +33,8 @@ class PlanTable {
   public:
     PlanTable();
     ~PlanTable();
+    PlanTable(const PlanTable& other);
+    PlanTable& operator=(const PlanTable& other);
     PlanTable(PlanTable&&) noexcept;
     PlanTable& operator=(PlanTable&&) noexcept;
 
