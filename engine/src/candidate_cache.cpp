@@ -19,13 +19,13 @@ std::size_t mostRunBytes(int jobTypes) {
 
 std::size_t CandidateCache::bytesFor(int jobTypes, std::int64_t rows, int listLength) {
     const auto pool = static_cast<std::size_t>(atMost(rows * listLength, kMostCandidates));
-    return DemandTable<Entry>::bytesFor(jobTypes, atMost(rows, kMostEntries), kMaxPiecesPerWhole) +
+    return EntryTable::bytesFor(jobTypes, atMost(rows, kMostEntries)) +
            RunMemory::bytesFor<std::uint8_t>(pool) + RunMemory::bytesFor<std::uint32_t>(pool) +
            RunMemory::bytesFor<std::uint8_t>(pool * mostRunBytes(jobTypes));
 }
 
 CandidateCache::CandidateCache(int jobTypes, std::int64_t rows, int listLength, RunMemory& memory)
-    : entries_(jobTypes, atMost(rows, kMostEntries), kMaxPiecesPerWhole, memory),
+    : entries_(jobTypes, atMost(rows, kMostEntries), memory),
       poolSize_(atMost(rows * listLength, kMostCandidates)),
       holdsEveryRow_(holdsEveryRow(rows, listLength)),
       piecesPool_(memory.take<std::uint8_t>(static_cast<std::size_t>(poolSize_))),
@@ -54,15 +54,15 @@ CandidateView CandidateCache::viewOf(const Entry& entry) const {
                          runsPool_);
 }
 
-std::optional<CandidateView> CandidateCache::find(const TypeCounts& capped) const {
+std::optional<CandidateView> CandidateCache::find(const CappedDemand& capped) const {
     const std::int32_t index = entries_.find(capped);
-    if (index == decltype(entries_)::kNotFound) {
+    if (index == EntryTable::kNotFound) {
         return std::nullopt;
     }
     return viewOf(entries_[index]);
 }
 
-std::optional<CandidateView> CandidateCache::keep(const TypeCounts& capped,
+std::optional<CandidateView> CandidateCache::keep(const CappedDemand& capped,
                                                   const CandidateList& list) {
     if (entries_.full() || poolUsed_ + list.candLast > poolSize_) {
         assert(!holdsEveryRow_);

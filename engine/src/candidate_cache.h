@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "demand_table.h"
@@ -29,13 +30,14 @@ class CandidateView {
         assert(k >= 1 && k <= candLast_);
         return pieces_[k - 1];
     }
-    PatternRuns candType(int k) const {
+    // Candidate k's runs, each type named by `jobType` of its slot (as in OpenRow).
+    PatternRuns candType(int k, const std::array<std::uint8_t, kTypeSlots + 1>& jobType) const {
         assert(k >= 1 && k <= candLast_);
         const std::uint8_t* packed = runs_ + runsAt_[k - 1];
         PatternRuns pattern;
         pattern.runs = packed[0];
         for (int r = 0; r < pattern.runs; ++r) {
-            pattern.type[r] = packed[1 + 2 * r];
+            pattern.type[r] = jobType[packed[1 + 2 * r]];
             pattern.pieces[r] = packed[2 + 2 * r];
         }
         return pattern;
@@ -65,6 +67,10 @@ struct OwnCandidateList {
     }
 };
 
+// A demand row with each count capped at what one whole can hold of that size.
+using CappedDemand = DemandKey<std::uint8_t>;
+static_assert(kMaxPiecesPerWhole <= std::numeric_limits<std::uint8_t>::max());
+
 // Candidate lists by their demand row, with each count capped at what one whole can hold of
 // that size: the enumeration sees no difference above that, so rows that differ only there share
 // one list. Lists are kept compactly, since heavy jobs meet thousands of rows; sized once for a
@@ -81,10 +87,10 @@ class CandidateCache {
         return rows <= kMostEntries && rows * listLength <= kMostCandidates;
     }
 
-    std::optional<CandidateView> find(const TypeCounts& capped) const;
+    std::optional<CandidateView> find(const CappedDemand& capped) const;
 
     // Keeps a copy of the list and returns the view of the copy; nullopt when it is full.
-    std::optional<CandidateView> keep(const TypeCounts& capped, const CandidateList& list);
+    std::optional<CandidateView> keep(const CappedDemand& capped, const CandidateList& list);
 
   private:
     struct Entry {
@@ -96,7 +102,9 @@ class CandidateCache {
 
     CandidateView viewOf(const Entry& entry) const;
 
-    DemandTable<Entry> entries_;
+    using EntryTable = DemandTable<Entry, CappedDemand::CountType>;
+
+    EntryTable entries_;
     const std::int32_t poolSize_;  // candidates
     const bool holdsEveryRow_;
     std::uint8_t* piecesPool_;

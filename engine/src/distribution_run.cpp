@@ -2,6 +2,7 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -17,10 +18,12 @@ namespace spaltwerk::engine {
 
 namespace {
 
-// An enumerated whole on the current search path (plain data, see open_row.h).
+// An enumerated whole on the current search path (plain data, see open_row.h); the search's
+// counts are `Count`s.
+template <typename Count>
 struct Frame {
-    TypeCounts demand;  // open parts before the whole
-    int openParts;      // their number
+    DemandKey<Count> demand;  // open parts before the whole
+    int openParts;            // their number
     OpenRow row;
     CandidateView candidates;  // in the candidate cache, or in the frame's own list when full
     int candTried;
@@ -44,17 +47,17 @@ struct PathWholes {
 // What the tables of a run hold, as far as the job can need it.
 struct TableSizes {
     std::int32_t memoEntries;
-    std::uint16_t mostCount;  // of a job type
-    std::int64_t cacheRows;   // capped demand rows whose lists the cache may keep
-    int listLength;           // candidates of one whole at most
+    std::int64_t cacheRows;  // capped demand rows whose lists the cache may keep
+    int listLength;          // candidates of one whole at most
     std::size_t frames;
     std::size_t ownLists;  // candidate lists kept by frame when the cache is full
     std::size_t pathWholes;
 
+    template <typename Count>
     std::size_t bytes(int jobTypes) const {
-        return SubtreeMemo::bytesFor(jobTypes, memoEntries, mostCount) +
+        return SubtreeMemo<Count>::bytesFor(jobTypes, memoEntries) +
                CandidateCache::bytesFor(jobTypes, cacheRows, listLength) +
-               RunMemory::bytesFor<Frame>(frames) +
+               RunMemory::bytesFor<Frame<Count>>(frames) +
                RunMemory::bytesFor<OwnCandidateList>(ownLists) +
                RunMemory::bytesFor<PathWholes>(pathWholes);
     }
@@ -84,6 +87,7 @@ class BoundedCount {
 // is kept in the memo with its forward steps and its best completion; when the same open parts
 // come back, that summary stands for the walk, as long as its steps stay within the limit.
 // The steps, the plans compared and their order are those of a walk of every step.
+template <typename Count>
 class DistributionRun {
   public:
     explicit DistributionRun(const Job& job)
@@ -93,17 +97,17 @@ class DistributionRun {
           lossPerCut_(job.lossPerCut),
           wholeCountCap_(capWholeCounts(job, jobTypes_)),
           sizes_(tableSizes(job)),
-          memory_(sizes_.bytes(jobTypes_)),
-          memo_(jobTypes_, sizes_.memoEntries, sizes_.mostCount, memory_),
+          memory_(sizes_.template bytes<Count>(jobTypes_)),
+          memo_(jobTypes_, sizes_.memoEntries, memory_),
           candidateCache_(jobTypes_, sizes_.cacheRows, sizes_.listLength, memory_),
-          frames_(memory_.take<Frame>(sizes_.frames)),
+          frames_(memory_.take<Frame<Count>>(sizes_.frames)),
           ownCandidates_(memory_.take<OwnCandidateList>(sizes_.ownLists)),
           bestPath_(memory_.take<PathWholes>(sizes_.pathWholes)) {
-        Frame& root = frames_[0];
-        root.demand.fill(0);
+        Frame<Count>& root = frames_[0];
+        root.demand.clear();
         for (int u = 0; u < jobTypes_; ++u) {
             typeSize_[u] = job.sizes[u + 1];
-            root.demand[u] = static_cast<std::uint16_t>(job.counts[u + 1]);
+            root.demand.set(u, static_cast<Count>(job.counts[u + 1]));
         }
         root.openParts = jobParts_;
         root.restBefore = 0;
@@ -141,8 +145,6 @@ class DistributionRun {
     TableSizes tableSizes(const Job& job) const {
         TableSizes sizes;
         sizes.memoEntries = static_cast<std::int32_t>(demandRows(job, kStepLimit + 2));
-        sizes.mostCount = static_cast<std::uint16_t>(
-            *std::max_element(job.counts.begin() + 1, job.counts.begin() + 1 + jobTypes_));
         sizes.cacheRows = demandRows(job, kStepLimit + 2, &wholeCountCap_);
         sizes.listLength = longestCandidateList();
         // A frame's whole holds at least one part, so the path is never deeper than the job has
@@ -199,7 +201,7 @@ class DistributionRun {
     // otherwise the finished subtree is in the memo at lastFinished_.
     bool explore(int depth) {
         assert(depth < jobParts_);
-        Frame& f = frames_[depth];
+        Frame<Count>& f = frames_[depth];
         f.candidates = candidatesOf(depth);
         f.stepsAtTurn = steps_;
         f.hasBest = false;
@@ -217,8 +219,8 @@ class DistributionRun {
     // The candidate in use on the frame's whole, with its repeats, and then the parts still open
     // after them: a complete plan, a subtree finished before, or the search below.
     bool followCandidate(int depth) {
-        Frame& f = frames_[depth];
-        Frame& next = frames_[depth + 1];
+        Frame<Count>& f = frames_[depth];
+        Frame<Count>& next = frames_[depth + 1];
         const PatternRuns pattern = jobTypesOf(f, f.candTried);
         if (!cutWithRepeats(f, pattern, next)) {
             return false;
@@ -247,7 +249,7 @@ class DistributionRun {
 
     // Forward steps: the pattern on the frame's whole, and on each following whole while the
     // counts before it hold the pattern twice. Leaves the open parts after them in `next`.
-    bool cutWithRepeats(Frame& f, const PatternRuns& pattern, Frame& next) {
+    bool cutWithRepeats(Frame<Count>& f, const PatternRuns& pattern, Frame<Count>& next) {
         next.demand = f.demand;
         f.chain = 0;
         for (bool repeat = true; repeat;) {
@@ -256,10 +258,10 @@ class DistributionRun {
             }
             ++f.chain;
             for (int r = 0; r < pattern.runs; ++r) {
-                std::uint16_t& open = next.demand[pattern.type[r]];
+                const int open = next.demand[pattern.type[r]];
                 assert(open >= pattern.pieces[r]);  // a candidate takes only open parts
                 repeat = repeat && open >= 2 * pattern.pieces[r];
-                open = static_cast<std::uint16_t>(open - pattern.pieces[r]);
+                next.demand.take(pattern.type[r], pattern.pieces[r]);
             }
         }
         next.openParts = f.openParts - f.chain * f.candidates.candPieces(f.candTried);
@@ -267,7 +269,7 @@ class DistributionRun {
         return true;
     }
 
-    static void keepIfBest(Frame& f, const PlanRests& completion, std::int32_t child) {
+    static void keepIfBest(Frame<Count>& f, const PlanRests& completion, std::int32_t child) {
         if (!f.hasBest || completion.isBetterThan(f.best)) {
             f.hasBest = true;
             f.best = completion;
@@ -279,10 +281,11 @@ class DistributionRun {
 
     // The candidate list of the frame's whole: from the cache when a row with the same counts,
     // as far as a whole can hold them, was enumerated before; in the frame's own list when the
-    // cache is full.
-    CandidateView candidatesOf(int depth) {
-        Frame& f = frames_[depth];
-        const TypeCounts capped = buildOpenRow(f);
+    // cache is full. Not inlined, like considerPlan: in the recursion its locals would widen
+    // the stack frame of every level of the path.
+    [[gnu::noinline]] CandidateView candidatesOf(int depth) {
+        Frame<Count>& f = frames_[depth];
+        const CappedDemand capped = buildOpenRow(f);
         if (const std::optional<CandidateView> cached = candidateCache_.find(capped)) {
             return *cached;
         }
@@ -295,12 +298,14 @@ class DistributionRun {
 
     // The open types of the frame's demand row, largest first, with their counts capped at
     // what a whole can hold; returns those counts by job type.
-    TypeCounts buildOpenRow(Frame& f) const {
-        TypeCounts capped{};
+    CappedDemand buildOpenRow(Frame<Count>& f) const {
+        CappedDemand capped;
+        capped.clear();
         int slot = 0;
         for (int u = 0; u < jobTypes_; ++u) {
             if (f.demand[u] > 0) {
-                capped[u] = std::min(f.demand[u], wholeCountCap_[u]);
+                capped.set(
+                    u, static_cast<std::uint8_t>(std::min<int>(f.demand[u], wholeCountCap_[u])));
                 ++slot;
                 f.row.size[slot] = typeSize_[u];
                 f.row.count[slot] = capped[u];
@@ -312,12 +317,8 @@ class DistributionRun {
     }
 
     // Candidate k of frame f with its part types named by job type.
-    static PatternRuns jobTypesOf(const Frame& f, int k) {
-        PatternRuns pattern = f.candidates.candType(k);
-        for (int r = 0; r < pattern.runs; ++r) {
-            pattern.type[r] = f.row.jobType[pattern.type[r]];
-        }
-        return pattern;
+    static PatternRuns jobTypesOf(const Frame<Count>& f, int k) {
+        return f.candidates.candType(k, f.row.jobType);
     }
 
     std::int64_t lengthOf(const PatternRuns& pattern) const {
@@ -328,7 +329,7 @@ class DistributionRun {
         return length;
     }
 
-    SubtreeSummary summaryOf(const Frame& f) const {
+    SubtreeSummary summaryOf(const Frame<Count>& f) const {
         SubtreeSummary s;
         s.steps = steps_ - f.stepsAtTurn;
         s.waste = f.best.waste;
@@ -359,7 +360,7 @@ class DistributionRun {
 
     // A complete plan: the path down to frame `depth`, then the best completion of `tail`;
     // `rests` counts from the frame's whole on.
-    void considerPlan(int depth, const PlanRests& rests, std::int32_t tail) {
+    [[gnu::noinline]] void considerPlan(int depth, const PlanRests& rests, std::int32_t tail) {
         const PlanRests plan = rests.after(frames_[depth].restBefore);
         if (bestDepth_ >= 0 && !plan.isBetterThan(best_)) {
             return;
@@ -414,9 +415,9 @@ class DistributionRun {
     const std::array<std::uint16_t, kTypeSlots> wholeCountCap_;
     const TableSizes sizes_;
     RunMemory memory_;
-    SubtreeMemo memo_;
+    SubtreeMemo<Count> memo_;
     CandidateCache candidateCache_;
-    Frame* frames_;
+    Frame<Count>* frames_;
     CandidateList enumerated_;         // the list of the latest enumeration
     OwnCandidateList* ownCandidates_;  // by frame, used when the cache is full
     std::int32_t steps_ = 0;
@@ -433,7 +434,13 @@ class DistributionRun {
 }  // namespace
 
 SearchResult searchBestPlan(const Job& sortedJob) {
-    return DistributionRun(sortedJob).run();
+    // The memo's rows take a byte a count where every count of the job fits in one.
+    const std::int32_t mostCount =
+        *std::max_element(sortedJob.counts.begin() + 1, sortedJob.counts.end());
+    if (mostCount <= std::numeric_limits<std::uint8_t>::max()) {
+        return DistributionRun<std::uint8_t>(sortedJob).run();
+    }
+    return DistributionRun<std::uint16_t>(sortedJob).run();
 }
 
 }  // namespace spaltwerk::engine

@@ -27,8 +27,10 @@ struct SubtreeSummary {
 // no longer fit under the limit, and then the limit ends the run inside it. So the memo holds at
 // most one summary per demand row with open parts, and since every turn but the first is
 // entered by a forward step that the run walks, at most kStepLimit + 2 of them.
-using SubtreeMemo = DemandTable<SubtreeSummary>;
-inline constexpr std::int32_t kNoSubtree = SubtreeMemo::kNotFound;
-static_assert(kStepLimit + 2 <= SubtreeMemo::kMaxCapacity);
+// Its rows count in `Count`, as narrow as the job's counts allow.
+template <typename Count>
+using SubtreeMemo = DemandTable<SubtreeSummary, Count>;
+inline constexpr std::int32_t kNoSubtree = DemandIndex::kNotFound;
+static_assert(kStepLimit + 2 <= DemandIndex::kMaxCapacity);
 
 }  // namespace spaltwerk::engine
