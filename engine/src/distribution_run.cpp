@@ -235,7 +235,7 @@ class DistributionRun {
         std::int32_t child = memo_.find(next.demand);
         if (child != kNoSubtree && memo_[child].steps <= kStepLimit - steps_) {
             steps_ += memo_[child].steps;
-            considerPlan(depth, memo_[child].rests().after(chain.waste), child);
+            considerPlan(depth, memo_[child].rests.after(chain.waste), child);
         } else {
             next.restBefore = f.restBefore + chain.waste;
             if (!explore(depth + 1)) {
@@ -243,7 +243,7 @@ class DistributionRun {
             }
             child = lastFinished_;
         }
-        keepIfBest(f, memo_[child].rests().after(chain.waste), child);
+        keepIfBest(f, memo_[child].rests.after(chain.waste), child);
         return true;
     }
 
@@ -332,11 +332,8 @@ class DistributionRun {
     SubtreeSummary summaryOf(const Frame<Count>& f) const {
         SubtreeSummary s;
         s.steps = steps_ - f.stepsAtTurn;
-        s.waste = f.best.waste;
-        s.lastRest = static_cast<std::int32_t>(f.best.waste - f.best.wasteBeforeLast);
-        assert(s.lastRest >= 0 && s.lastRest <= wholeSize_);
-        s.chain = static_cast<std::uint16_t>(f.bestChain);
-        s.child = f.bestChild;
+        s.rests = f.best;
+        s.setLink(f.bestChild, f.bestChain);
         return s;
     }
 
@@ -347,12 +344,12 @@ class DistributionRun {
         PatternRuns pattern;
         pattern.runs = 0;
         for (int u = 0; u < jobTypes_; ++u) {
-            const int taken =
-                memo_.countOf(entry, u) - (s.child == kNoSubtree ? 0 : memo_.countOf(s.child, u));
+            const int taken = memo_.countOf(entry, u) -
+                              (s.child() == kNoSubtree ? 0 : memo_.countOf(s.child(), u));
             if (taken > 0) {
-                assert(taken % s.chain == 0);
+                assert(taken % s.chain() == 0);
                 pattern.type[pattern.runs] = static_cast<std::uint8_t>(u);
-                pattern.pieces[pattern.runs++] = static_cast<std::uint8_t>(taken / s.chain);
+                pattern.pieces[pattern.runs++] = static_cast<std::uint8_t>(taken / s.chain());
             }
         }
         return pattern;
@@ -392,8 +389,8 @@ class DistributionRun {
         for (int i = 0; i <= bestDepth_; ++i) {
             count += bestPath_[i].chain;
         }
-        for (std::int32_t tail = bestTail_; tail != kNoSubtree; tail = memo_[tail].child) {
-            count += memo_[tail].chain;
+        for (std::int32_t tail = bestTail_; tail != kNoSubtree; tail = memo_[tail].child()) {
+            count += memo_[tail].chain();
         }
         assert(count <= kMaxWholes);
         std::vector<PatternRow> wholes;
@@ -401,8 +398,8 @@ class DistributionRun {
         for (int i = 0; i <= bestDepth_; ++i) {
             appendWholes(bestPath_[i].pattern, bestPath_[i].chain, wholes);
         }
-        for (std::int32_t tail = bestTail_; tail != kNoSubtree; tail = memo_[tail].child) {
-            appendWholes(chainPattern(tail), memo_[tail].chain, wholes);
+        for (std::int32_t tail = bestTail_; tail != kNoSubtree; tail = memo_[tail].child()) {
+            appendWholes(chainPattern(tail), memo_[tail].chain(), wholes);
         }
         return wholes;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 #include "demand_table.h"
@@ -11,16 +12,27 @@ namespace spaltwerk::engine {
 // parts still open, which the memo keeps as the summary's row. Rests count from the subtree's
 // first whole on. Its best completion is `chain` wholes of one pattern, then the best completion
 // of `child`; the pattern is what the chain takes from the open parts, so it is not kept.
-// Kept compactly, since heavy jobs keep thousands: the rest before the last whole is the total
-// less the last whole's own rest, which is no larger than a whole.
+// Kept compactly, since heavy jobs keep thousands: the subtree after the chain and the chain's
+// length share one word.
 struct SubtreeSummary {
-    std::int64_t waste;     // of its best completion
-    std::int32_t lastRest;  // of the last whole of its best completion
-    std::int32_t steps;     // forward steps of the whole subtree
-    std::int32_t child;     // kNoSubtree: nothing is open after the chain
-    std::uint16_t chain;
+    PlanRests rests;     // of its best completion
+    std::int32_t steps;  // forward steps of the whole subtree
 
-    PlanRests rests() const { return {waste, waste - lastRest}; }
+    // kNoSubtree: nothing is open after the chain.
+    std::int32_t child() const { return static_cast<std::int32_t>(link_ & kChildMask) - 1; }
+    int chain() const { return static_cast<int>(link_ >> DemandIndex::kIndexBits); }
+    void setLink(std::int32_t child, int chain) {
+        assert(child >= -1 && child <= DemandIndex::kMaxCapacity && chain >= 1 &&
+               chain <= kMaxWholes);
+        link_ = static_cast<std::uint32_t>(child + 1) | static_cast<std::uint32_t>(chain)
+                                                            << DemandIndex::kIndexBits;
+    }
+
+  private:
+    static constexpr std::uint32_t kChildMask = (1u << DemandIndex::kIndexBits) - 1;
+    static_assert(kMaxWholes < (1 << (32 - DemandIndex::kIndexBits)));
+
+    std::uint32_t link_;  // child + 1 in the low kIndexBits, the chain above them
 };
 
 // A run finishes each subtree at most once: one met again is walked again only when its steps
