@@ -56,10 +56,12 @@ class DemandKey {
     std::uint64_t hashSum_;
 };
 
-// What every demand table shares: an entry's index fits in kIndexBits.
+// What every demand table shares: an entry's index + 1 fits in the low kIndexBits of a word
+// (0 stands for none).
 struct DemandIndex {
     static constexpr std::int32_t kNotFound = -1;
     static constexpr int kIndexBits = 17;
+    static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
     static constexpr std::int32_t kMaxCapacity = (1 << kIndexBits) - 2;
 };
 
@@ -138,9 +140,6 @@ class DemandTable : public DemandIndex {
 
   private:
     static constexpr std::uint32_t kFirstBuckets = 256;
-    // A bucket holds its entry's index + 1 (0: empty) in its low kIndexBits and, above them,
-    // bits of the entry's hash, which spare most comparisons of rows that only share a bucket.
-    static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
 
     // A power of two at least twice the capacity: the table is never more than half full.
     static std::uint32_t bucketsFor(std::int32_t capacity) {
@@ -189,6 +188,8 @@ class DemandTable : public DemandIndex {
     std::uint32_t bucketCount_;
     std::int32_t size_ = 0;
     Entry* entries_;
+    // A bucket holds its entry's index + 1 (0: empty) in its low kIndexBits and, above them,
+    // bits of the entry's hash, which spare most comparisons of rows that only share a bucket.
     std::uint32_t* buckets_;
     Count* rows_;  // entry i's row at [i * jobTypes_]
 };

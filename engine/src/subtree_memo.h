@@ -19,7 +19,9 @@ struct SubtreeSummary {
     std::int32_t steps;  // forward steps of the whole subtree
 
     // kNoSubtree: nothing is open after the chain.
-    std::int32_t child() const { return static_cast<std::int32_t>(link_ & kChildMask) - 1; }
+    std::int32_t child() const {
+        return static_cast<std::int32_t>(link_ & DemandIndex::kIndexMask) - 1;
+    }
     int chain() const { return static_cast<int>(link_ >> DemandIndex::kIndexBits); }
     void setLink(std::int32_t child, int chain) {
         assert(child >= -1 && child <= DemandIndex::kMaxCapacity && chain >= 1 &&
@@ -29,7 +31,6 @@ struct SubtreeSummary {
     }
 
   private:
-    static constexpr std::uint32_t kChildMask = (1u << DemandIndex::kIndexBits) - 1;
     static_assert(kMaxWholes < (1 << (32 - DemandIndex::kIndexBits)));
 
     std::uint32_t link_;  // child + 1 in the low kIndexBits, the chain above them
