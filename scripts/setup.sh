@@ -8,6 +8,9 @@
 #   screenshots      a virtual display, a window manager and the tools to take screenshots
 #   fuzzing          clang with its libFuzzer and sanitizer runtimes (also the clang build)
 #   pdf-printer      a PDF printer for this machine (scripts/start-print-server.sh)
+#   web              the page: emscripten, the icon's PNGs, and for its tests Debian's chromium,
+#                    pdftotext and a monospaced face for the printout; node and npm only where
+#                    the machine has none (the tests' browser driver needs node 20 or newer)
 # Without any of build, test and run, those three come too: `scripts/setup.sh` alone installs
 # everything to build, test and run, `scripts/setup.sh fuzzing` that and clang.
 set -euo pipefail
@@ -39,6 +42,10 @@ for group in "$@"; do
         screenshots) packages+=(xvfb xauth icewm xdotool x11-utils imagemagick) ;;
         fuzzing) packages+=(clang libclang-rt-14-dev) ;;
         pdf-printer) packages+=(cups printer-driver-cups-pdf poppler-utils) ;;
+        web)
+            packages+=(emscripten cmake make librsvg2-bin chromium poppler-utils fonts-dejavu-core)
+            command -v node > /dev/null || packages+=(nodejs)
+            command -v npm > /dev/null || packages+=(npm) ;;
         *) echo "setup: unknown group $group" >&2; exit 64 ;;
     esac
 done

@@ -1,0 +1,21 @@
+// The engine's WebAssembly module, loaded in node as the page's worker loads it.
+
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+
+const require = createRequire(import.meta.url);
+
+export async function loadEngine(site) {
+  const createSpaltwerkEngine = require(join(site, 'spaltwerk-engine.js'));
+  // The module's own loader would fetch the .wasm, which node cannot do from a file path.
+  const module = await createSpaltwerkEngine({ wasmBinary: readFileSync(join(site, 'spaltwerk-engine.wasm')) });
+  const calculate = module.cwrap('spaltwerk_calculate', 'string', ['string', 'string']);
+  const readJob = module.cwrap('spaltwerk_read_job', 'string', ['string']);
+  const version = module.cwrap('spaltwerk_version', 'string', []);
+  return {
+    calculate: (jobText, lang) => JSON.parse(calculate(jobText, lang)),
+    readJob: (jobText) => JSON.parse(readJob(jobText)),
+    version: () => JSON.parse(version()),
+  };
+}

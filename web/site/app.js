@@ -1,0 +1,441 @@
+// The page: the job form, the address, the engine worker's answers and their drawing. Whatever
+// the engine gives back is shown as text (textContent, an <img> of the diagram): a job from an
+// address, a file or a paste is data and never markup.
+
+import { EngineClient } from './engine-client.js';
+import {
+  FIELD_NAMES,
+  MAX_JOB_BYTES,
+  PART_NUMBERS,
+  blankJob,
+  isBlank,
+  isFilteredField,
+  jobFileText,
+  unwritableField,
+  utf8Length,
+} from './fields.js';
+import { jobAddress, parseAddress } from './address.js';
+import { parsePastedParts } from './paste.js';
+import { diagramGeometry, drawPrintout } from './print.js';
+import { loadJob, loadLanguage, saveJob, saveLanguage } from './store.js';
+import { TEXTS, message } from './texts.js';
+
+const byId = (id) => document.getElementById(id);
+const form = byId('job');
+const fields = Object.fromEntries(FIELD_NAMES.map((name) => [name, form.elements.namedItem(name)]));
+const ui = {
+  language: byId('language'),
+  calculate: byId('calculate'),
+  change: byId('change'),
+  reset: byId('reset'),
+  open: byId('open'),
+  openFile: byId('open-file'),
+  save: byId('save'),
+  link: byId('link'),
+  linkOutput: form.querySelector('.link-output'),
+  linkField: byId('link-field'),
+  notice: byId('notice'),
+  summary: byId('summary'),
+  message: byId('message'),
+  lines: byId('lines'),
+  diagram: byId('diagram'),
+  diagramImage: byId('diagram').querySelector('img'),
+  print: byId('print-button'),
+  saveSvg: byId('save-svg'),
+  printout: byId('print'),
+  version: byId('version'),
+};
+
+const engine = new EngineClient('worker.js');
+
+const state = {
+  lang: 'D',
+  mode: 'input',
+  // The result on screen: { jobText, result }; the diagram's object URL beside it.
+  shown: null,
+  svgUrl: null,
+  // Each calculation's number: an answer that a later request or a Reset overtook is dropped.
+  request: 0,
+};
+
+const t = (key, ...args) => message(state.lang, [key, ...args]);
+
+function notice(text, isError = false) {
+  ui.notice.textContent = text;
+  ui.notice.classList.toggle('error', isError);
+}
+
+function readForm() {
+  const job = blankJob();
+  for (const name of FIELD_NAMES) job[name] = fields[name].value;
+  return job;
+}
+
+function fillForm(job) {
+  for (const name of FIELD_NAMES) {
+    const value = job[name] ?? '';
+    // The window's blank field holds one space; here it is simply empty.
+    fields[name].value = isBlank(name, value) ? '' : value;
+  }
+}
+
+function keepForm() {
+  saveJob(readForm());
+}
+
+function applyLanguage() {
+  const texts = TEXTS[state.lang];
+  document.documentElement.lang = state.lang === 'E' ? 'en' : 'de';
+  for (const element of document.querySelectorAll('[data-text]')) {
+    element.textContent = texts[element.dataset.text];
+  }
+  for (const element of document.querySelectorAll('[data-label]')) {
+    element.setAttribute('aria-label', texts[element.dataset.label]);
+  }
+  ui.language.textContent = texts.otherLanguage;
+  ui.language.lang = texts.otherLanguageLang;
+  ui.language.setAttribute('aria-label', texts.otherLanguageName);
+}
+
+function setLanguage(lang) {
+  if (lang === state.lang) return;
+  state.lang = lang;
+  saveLanguage(lang);
+  applyLanguage();
+  // The diagram, the printout and a refusal follow the language; the lines read the same.
+  if (state.shown) calculate(state.shown.jobText, { focus: false, mode: state.mode });
+}
+
+// The window's two modes: input (fields open, Calculate) and result (fields locked, Change,
+// Print).
+function setMode(mode) {
+  state.mode = mode;
+  const result = mode === 'result';
+  ui.calculate.hidden = result;
+  ui.change.hidden = !result;
+  for (const name of FIELD_NAMES) fields[name].disabled = result;
+  const printable = result && Boolean(state.shown?.result.report);
+  ui.print.disabled = !printable;
+  document.body.classList.toggle('print-report', printable);
+}
+
+function clearInvalid() {
+  for (const name of FIELD_NAMES) {
+    fields[name].removeAttribute('aria-invalid');
+    fields[name].removeAttribute('aria-describedby');
+  }
+}
+
+function showDiagram(svg, wholes) {
+  if (state.svgUrl) URL.revokeObjectURL(state.svgUrl);
+  state.svgUrl = null;
+  const image = ui.diagramImage;
+  if (!svg) {
+    image.removeAttribute('src');
+    image.alt = '';
+    ui.diagram.hidden = true;
+    ui.saveSvg.disabled = true;
+    return null;
+  }
+  state.svgUrl = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  const geometry = diagramGeometry(svg);
+  if (geometry) {
+    image.width = geometry.width;
+    image.height = geometry.height;
+  }
+  image.alt = t('diagramAlt', wholes);
+  image.src = state.svgUrl;
+  ui.diagram.hidden = false;
+  ui.saveSvg.disabled = false;
+  return { url: state.svgUrl, geometry, description: image.alt };
+}
+
+function clearOutput() {
+  ui.lines.textContent = '';
+  ui.lines.hidden = true;
+  ui.message.textContent = '';
+  ui.summary.textContent = '';
+  showDiagram(null);
+  ui.printout.replaceChildren();
+  state.shown = null;
+  document.title = 'spaltwerk';
+}
+
+function showConversionError(result, focus) {
+  ui.message.textContent = result.message;
+  ui.summary.textContent = t('conversionSummary');
+  const field = fields[result.field];
+  if (!field) return;
+  field.setAttribute('aria-invalid', 'true');
+  field.setAttribute('aria-describedby', 'message');
+  if (focus && !field.disabled) {
+    field.focus();
+    field.select();
+  }
+}
+
+function showResult(result, jobText, { focus, mode }) {
+  switch (result.result) {
+    case 'conversionError':
+      // As in the window: the output and the mode stay as they were.
+      showConversionError(result, focus);
+      return;
+    case 'plan':
+    case 'refused':
+      break;
+    default:
+      notice(result.message || t('engineFailed', result.result), true);
+      return;
+  }
+  const plan = result.result === 'plan';
+  state.shown = { jobText, result };
+  ui.lines.textContent = result.lines.join('\n');
+  ui.lines.hidden = result.lines.length === 0;
+  ui.message.textContent = plan ? '' : result.message;
+  ui.summary.textContent = plan ? t('summary', result.wholes, result.waste) : t('refusedSummary');
+  const diagram = showDiagram(plan ? result.svg : null, result.wholes);
+  drawPrintout(ui.printout, result.report, diagram);
+  const text = fields.textfeld.value.trim();
+  document.title = text ? `${text} – spaltwerk` : 'spaltwerk';
+  setMode(mode);
+  performance.mark('spaltwerk-result');
+  if (focus) (plan ? ui.lines : ui.change).focus();
+}
+
+// Runs a job's text through the engine and shows the answer.
+async function calculate(jobText, { focus = true, mode = 'result' } = {}) {
+  const request = ++state.request;
+  clearInvalid();
+  ui.summary.textContent = '';
+  ui.message.textContent = '';
+  const slow = setTimeout(() => {
+    if (request === state.request) ui.summary.textContent = t('calculating');
+  }, 300);
+  let answer;
+  try {
+    answer = await engine.call('calculate', { jobText, lang: state.lang });
+  } catch (error) {
+    if (request === state.request) {
+      ui.summary.textContent = '';
+      notice(t('engineFailed', error.message), true);
+    }
+    return;
+  } finally {
+    clearTimeout(slow);
+  }
+  if (request !== state.request) return;
+  showResult(answer.value, jobText, { focus, mode });
+}
+
+function calculateForm() {
+  const job = readForm();
+  keepForm();
+  notice('');
+  const unwritable = unwritableField(job);
+  if (unwritable) {
+    notice(t('fieldUnwritable', unwritable), true);
+    return;
+  }
+  const jobText = jobFileText(job);
+  if (utf8Length(jobText) > MAX_JOB_BYTES) {
+    notice(t('jobTooLarge'), true);
+    return;
+  }
+  calculate(jobText);
+}
+
+// A job from outside (an address, a file) replaces the form's and is calculated at once.
+function takeJob(job) {
+  setMode('input');
+  fillForm(job);
+  keepForm();
+  calculateForm();
+}
+
+function reset() {
+  state.request += 1;
+  for (const name of FIELD_NAMES) {
+    // The window's Reset keeps the text line.
+    if (name !== 'textfeld') fields[name].value = '';
+  }
+  clearInvalid();
+  clearOutput();
+  ui.linkOutput.hidden = true;
+  notice('');
+  setMode('input');
+  keepForm();
+  fields.Groesse.focus();
+}
+
+function change() {
+  setMode('input');
+  fields.Groesse.focus();
+}
+
+function openAddress() {
+  const asked = parseAddress(location.hash);
+  if (!asked) return;
+  // The job now lives in the form (and its storage); a reload must not bring the address's
+  // job back over what was typed since.
+  history.replaceState(null, '', location.pathname + location.search);
+  if (asked.error) {
+    notice(message(state.lang, asked.error), true);
+    return;
+  }
+  if (asked.lang) setLanguage(asked.lang);
+  if (asked.job) takeJob(asked.job);
+}
+
+function download(name, type, content) {
+  const url = URL.createObjectURL(new Blob([content], { type }));
+  const anchor = document.createElement('a');
+  anchor.href = url;
+  anchor.download = name;
+  anchor.hidden = true;
+  document.body.append(anchor);
+  anchor.click();
+  anchor.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 60_000);
+}
+
+async function openFile(file) {
+  const name = file.name;
+  if (file.size > MAX_JOB_BYTES) {
+    notice(t('fileTooLarge', name), true);
+    return;
+  }
+  let bytes;
+  try {
+    bytes = new Uint8Array(await file.arrayBuffer());
+  } catch {
+    notice(t('fileUnreadable', name), true);
+    return;
+  }
+  if (bytes.includes(0)) {
+    notice(t('fileBinary', name), true);
+    return;
+  }
+  let answer;
+  try {
+    answer = await engine.call('readJob', { jobText: new TextDecoder().decode(bytes) });
+  } catch (error) {
+    notice(t('engineFailed', error.message), true);
+    return;
+  }
+  const { fields: job, error } = answer.value;
+  if (!job) {
+    notice(t('fileNotJob', name, error), true);
+    return;
+  }
+  const unwritable = unwritableField(job);
+  if (unwritable) {
+    notice(t('fileNotJob', name, `field ${unwritable} holds a line break`), true);
+    return;
+  }
+  takeJob(job);
+  notice(t('opened', name));
+}
+
+async function copyLink() {
+  const address = `${location.origin}${location.pathname}${jobAddress(readForm(), state.lang)}`;
+  ui.linkField.value = address;
+  ui.linkOutput.hidden = false;
+  try {
+    await navigator.clipboard.writeText(address);
+    notice(t('linkCopied'));
+  } catch {
+    ui.linkField.focus();
+    ui.linkField.select();
+    notice(t('linkShown'));
+  }
+}
+
+function partOf(name) {
+  return PART_NUMBERS.indexOf(Number(name.slice(2)));
+}
+
+// A list of sizes and counts pasted into a part field fills the part rows from there on.
+function pasteParts(event, name) {
+  const text = event.clipboardData?.getData('text/plain') ?? '';
+  const start = partOf(name);
+  const pasted = parsePastedParts(text, PART_NUMBERS.length - start);
+  if (!pasted) return;
+  event.preventDefault();
+  if (pasted.error) {
+    notice(message(state.lang, pasted.error), true);
+    return;
+  }
+  pasted.rows.forEach(([size, count], i) => {
+    const number = PART_NUMBERS[start + i];
+    fields[`TM${number}`].value = size;
+    fields[`AM${number}`].value = count;
+  });
+  keepForm();
+  notice(t('pasted', pasted.rows.length));
+}
+
+function wire() {
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    if (state.mode === 'input') calculateForm();
+  });
+  form.addEventListener('input', keepForm);
+  for (const name of FIELD_NAMES) {
+    const field = fields[name];
+    if (isFilteredField(name)) {
+      // As the window's key filter: typed keys other than digits and the full stop do nothing;
+      // pasted text is taken as it is, and the engine judges it.
+      field.addEventListener('beforeinput', (event) => {
+        if (event.inputType === 'insertText' && event.data && /[^0-9.]/.test(event.data)) {
+          event.preventDefault();
+        }
+      });
+    }
+    if (/^(TM|AM)/.test(name)) field.addEventListener('paste', (event) => pasteParts(event, name));
+  }
+  ui.change.addEventListener('click', change);
+  ui.reset.addEventListener('click', reset);
+  ui.language.addEventListener('click', () => setLanguage(state.lang === 'E' ? 'D' : 'E'));
+  ui.open.addEventListener('click', () => ui.openFile.click());
+  ui.openFile.addEventListener('change', () => {
+    const [file] = ui.openFile.files;
+    ui.openFile.value = '';
+    if (file) openFile(file);
+  });
+  ui.save.addEventListener('click', () => {
+    download('spaltwerk.job', 'text/plain;charset=utf-8', jobFileText(readForm()));
+    notice(t('saved', 'spaltwerk.job'));
+  });
+  ui.link.addEventListener('click', copyLink);
+  ui.print.addEventListener('click', () => window.print());
+  ui.saveSvg.addEventListener('click', () => {
+    const svg = state.shown?.result.svg;
+    if (!svg) return;
+    download('spaltwerk.svg', 'image/svg+xml', svg);
+    notice(t('saved', 'spaltwerk.svg'));
+  });
+  window.addEventListener('hashchange', openAddress);
+}
+
+function start() {
+  state.lang = loadLanguage() ?? 'D';
+  applyLanguage();
+  wire();
+  engine.start();
+  const kept = loadJob();
+  if (kept) fillForm(kept);
+  openAddress();
+  engine
+    .call('version')
+    .then(({ value }) => {
+      ui.version.textContent = `Version ${value.version}`;
+    })
+    .catch(() => {});
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    });
+  }
+}
+
+start();

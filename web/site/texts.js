@@ -1,0 +1,139 @@
+// The page's own texts. The field labels in German are the window's captions; in English the
+// page says plainly what a field is. Messages and output lines are the engine's, never these.
+
+const quoted = {
+  D: (text) => `„${text}“`,
+  E: (text) => `"${text}"`,
+};
+
+const wholesDE = (n) => (n === 1 ? '1 Ganzes' : `${n} Ganze`);
+const wholesEN = (n) => (n === 1 ? '1 whole' : `${n} wholes`);
+
+export const TEXTS = {
+  D: {
+    tagline: 'Zerlege jede Latte',
+    otherLanguage: 'English',
+    otherLanguageLang: 'en',
+    otherLanguageName: 'Switch to English',
+    input: 'Eingabe',
+    Groesse: 'Größe des Ganzen',
+    Verlustname: 'Verlust je Teilung',
+    parts: 'Teile',
+    size: 'Teilgröße',
+    count: 'Anzahl',
+    textfeld: 'Text für Ausdruck',
+    calculate: 'Berechnen',
+    change: 'Ändern',
+    reset: 'Zurücksetzen',
+    jobFile: 'Auftrag',
+    open: 'Öffnen …',
+    save: 'Speichern',
+    link: 'Link',
+    output: 'Ausgabe',
+    print: 'Drucken',
+    saveSvg: 'SVG speichern',
+    lines: 'Schnittmuster, eine Zeile je Ganzes',
+    diagram: 'Schnittbild',
+    calculating: 'Berechne …',
+    summary: (wholes, waste) => `${wholesDE(wholes)}, Verschnitt ${waste}`,
+    diagramAlt: (wholes) => `Schnittbild des Plans: ${wholesDE(wholes)}`,
+    refusedSummary: 'Kein Plan: der Auftrag wurde abgelehnt.',
+    conversionSummary: 'Nicht berechnet: ein Feld enthält keine ganze Zahl.',
+    linkCopied: 'Der Link zum Auftrag ist kopiert.',
+    linkShown: 'Der Link zum Auftrag steht im Feld und ist markiert: kopieren mit Strg+C.',
+    linkField: 'Link zum Auftrag',
+    saved: (name) => `Gespeichert als ${quoted.D(name)}.`,
+    opened: (name) => `${quoted.D(name)} geöffnet.`,
+    fileTooLarge: (name) =>
+      `${quoted.D(name)} ist größer als 64 KB und kann keine Auftragsdatei sein. Nichts geändert.`,
+    fileNotJob: (name, detail) =>
+      `${quoted.D(name)} ist keine Auftragsdatei (${detail}). Nichts geändert.`,
+    fileBinary: (name) =>
+      `${quoted.D(name)} ist keine Auftragsdatei (sie enthält Binärdaten). Nichts geändert.`,
+    fileUnreadable: (name) => `${quoted.D(name)} kann nicht gelesen werden. Nichts geändert.`,
+    addressUnreadable: () => 'Die Adresse enthält keinen lesbaren Auftrag. Nichts geändert.',
+    addressNamedTwice: (name) =>
+      `Die Adresse nennt das Feld ${quoted.D(name)} zweimal. Nichts geändert.`,
+    addressLanguage: (value) =>
+      `Die Adresse nennt die Sprache ${quoted.D(value)}; möglich sind D und E. Nichts geändert.`,
+    addressUnknownField: (name) =>
+      `Die Adresse nennt ein unbekanntes Feld ${quoted.D(name)}. Nichts geändert.`,
+    addressLineBreak: (name) =>
+      `Das Feld ${quoted.D(name)} der Adresse enthält einen Zeilenumbruch. Nichts geändert.`,
+    addressTooLarge: () => 'Der Auftrag in der Adresse ist größer als 64 KB. Nichts geändert.',
+    jobTooLarge: 'Der Auftrag ist größer als 64 KB und wird nicht berechnet.',
+    fieldUnwritable: (name) =>
+      `Das Feld ${quoted.D(name)} enthält einen Zeilenumbruch oder ein Nullzeichen. Nichts geändert.`,
+    pasteColumns: (row) =>
+      `Zeile ${row} der eingefügten Liste hat nicht genau zwei Spalten (Teilgröße und Anzahl). Nichts geändert.`,
+    pasteTooMany: (rows, free) =>
+      `Die eingefügte Liste hat ${rows} Zeilen, ab diesem Feld ist Platz für ${free}. Nichts geändert.`,
+    pasted: (rows) => (rows === 1 ? '1 Teil eingefügt.' : `${rows} Teile eingefügt.`),
+    engineFailed: (detail) => `Die Rechenmaschine ist ausgefallen: ${detail}`,
+  },
+  E: {
+    tagline: 'Calculation from subset to utilization of capacity',
+    otherLanguage: 'Deutsch',
+    otherLanguageLang: 'de',
+    otherLanguageName: 'Auf Deutsch umschalten',
+    input: 'Input',
+    Groesse: 'Whole length',
+    Verlustname: 'Loss per cut',
+    parts: 'Parts',
+    size: 'Part length',
+    count: 'Count',
+    textfeld: 'Text for printing',
+    calculate: 'Compute',
+    change: 'Change',
+    reset: 'Reset',
+    jobFile: 'Job',
+    open: 'Open …',
+    save: 'Save',
+    link: 'Link',
+    output: 'Output',
+    print: 'Print',
+    saveSvg: 'Save SVG',
+    lines: 'Cutting patterns, one line a whole',
+    diagram: 'Cutting diagram',
+    calculating: 'Computing …',
+    summary: (wholes, waste) => `${wholesEN(wholes)}, waste ${waste}`,
+    diagramAlt: (wholes) => `Cutting diagram of the plan: ${wholesEN(wholes)}`,
+    refusedSummary: 'No plan: the job was refused.',
+    conversionSummary: 'Not computed: a field holds no whole number.',
+    linkCopied: 'The link to the job is copied.',
+    linkShown: 'The link to the job stands in the field, selected: copy it with Ctrl+C.',
+    linkField: 'Link to the job',
+    saved: (name) => `Saved as ${quoted.E(name)}.`,
+    opened: (name) => `${quoted.E(name)} opened.`,
+    fileTooLarge: (name) =>
+      `${quoted.E(name)} is larger than 64 KB and cannot be a job file. Nothing changed.`,
+    fileNotJob: (name, detail) => `${quoted.E(name)} is not a job file (${detail}). Nothing changed.`,
+    fileBinary: (name) =>
+      `${quoted.E(name)} is not a job file (it holds binary data). Nothing changed.`,
+    fileUnreadable: (name) => `${quoted.E(name)} cannot be read. Nothing changed.`,
+    addressUnreadable: () => 'The address holds no readable job. Nothing changed.',
+    addressNamedTwice: (name) => `The address names the field ${quoted.E(name)} twice. Nothing changed.`,
+    addressLanguage: (value) =>
+      `The address names the language ${quoted.E(value)}; it can be D or E. Nothing changed.`,
+    addressUnknownField: (name) =>
+      `The address names an unknown field ${quoted.E(name)}. Nothing changed.`,
+    addressLineBreak: (name) =>
+      `The address's field ${quoted.E(name)} holds a line break. Nothing changed.`,
+    addressTooLarge: () => 'The job in the address is larger than 64 KB. Nothing changed.',
+    jobTooLarge: 'The job is larger than 64 KB and is not computed.',
+    fieldUnwritable: (name) =>
+      `The field ${quoted.E(name)} holds a line break or a null character. Nothing changed.`,
+    pasteColumns: (row) =>
+      `Row ${row} of the pasted list does not have exactly two columns (part length and count). Nothing changed.`,
+    pasteTooMany: (rows, free) =>
+      `The pasted list has ${rows} rows; from this field on there is room for ${free}. Nothing changed.`,
+    pasted: (rows) => (rows === 1 ? '1 part pasted.' : `${rows} parts pasted.`),
+    engineFailed: (detail) => `The engine failed: ${detail}`,
+  },
+};
+
+// A message given as [key, ...args] in a language.
+export function message(lang, [key, ...args]) {
+  const text = TEXTS[lang][key];
+  return typeof text === 'function' ? text(...args) : text;
+}
