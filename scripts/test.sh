@@ -3,6 +3,8 @@
 #   build/           Release with GCC, as users and packagers build it: the whole suite, the
 #                    print tests on a print server of their own (nothing of the machine's
 #                    printing is touched) and the Debian package checked
+#   build-web/       the page: the engine's WebAssembly module (emscripten) and the site, its
+#                    answers held to build/'s spaltwerk-batch, the site in headless chromium
 #   build-clang/     Release with clang: built, and the suite run
 #   build-sanitize/  Debug (assertions on) under AddressSanitizer and UndefinedBehaviorSanitizer:
 #                    the suite run again; at -O1, as the sanitizers advise, since at -O0 the
@@ -19,6 +21,10 @@ step "Release with GCC"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
+
+step "the page: WebAssembly build, the module against spaltwerk-batch, the site in chromium"
+scripts/web.sh --build-only
+tests/web/run.sh
 
 step "Release with clang"
 CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release \

@@ -133,7 +133,15 @@ export function startServer({ root, port = 8080, host = '127.0.0.1', log = () =>
         server,
         folder,
         url: `http://${host}:${address.port}/`,
-        close: () => new Promise((done) => server.close(done)),
+        close: () =>
+          new Promise((done) => {
+            if (!server.listening) {
+              done();
+              return;
+            }
+            server.close(() => done());
+            server.closeAllConnections();
+          }),
       });
     });
   });

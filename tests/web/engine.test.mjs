@@ -8,7 +8,7 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 
-import { jobFileText } from '../../web/site/fields.js';
+import { isBlank, jobFileText } from '../../web/site/fields.js';
 import { loadEngine } from './lib/engine.mjs';
 import { differences, runNative } from './lib/native.mjs';
 import { GOLDEN, HEAVY, SITE } from './lib/paths.mjs';
@@ -67,7 +67,9 @@ describe('reading job files', () => {
       const read = engine.readJob(jobText);
       if (!read.fields) continue;
       const written = jobFileText(read.fields);
-      assert.deepEqual(engine.readJob(written), read, written);
+      // An empty field and one holding the window's blank are the same blank field.
+      const given = (fields) => Object.fromEntries(Object.entries(fields).map(([name, value]) => [name, isBlank(name, value) ? '' : value]));
+      assert.deepEqual(given(engine.readJob(written).fields), given(read.fields), written);
       assert.deepEqual(engine.calculate(written, 'E'), engine.calculate(jobText, 'E'));
       compared += 1;
     }

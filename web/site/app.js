@@ -198,7 +198,6 @@ function showResult(result, jobText, { focus, mode }) {
   const text = fields.textfeld.value.trim();
   document.title = text ? `${text} – spaltwerk` : 'spaltwerk';
   setMode(mode);
-  performance.mark('spaltwerk-result');
   if (focus) (plan ? ui.lines : ui.change).focus();
 }
 
@@ -218,6 +217,7 @@ async function calculate(jobText, { focus = true, mode = 'result' } = {}) {
     if (request === state.request) {
       ui.summary.textContent = '';
       notice(t('engineFailed', error.message), true);
+      performance.mark('spaltwerk-answer');
     }
     return;
   } finally {
@@ -225,6 +225,8 @@ async function calculate(jobText, { focus = true, mode = 'result' } = {}) {
   }
   if (request !== state.request) return;
   showResult(answer.value, jobText, { focus, mode });
+  // For scripts and the benchmark: an answer is on screen.
+  performance.mark('spaltwerk-answer');
 }
 
 function calculateForm() {
@@ -418,6 +420,8 @@ function wire() {
 }
 
 function start() {
+  // support.js found no WebAssembly or no workers: the page shows its plain message instead.
+  if (!document.documentElement.classList.contains('supported')) return;
   state.lang = loadLanguage() ?? 'D';
   applyLanguage();
   wire();

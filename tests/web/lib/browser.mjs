@@ -1,0 +1,118 @@
+// Debian's chromium, headless, through playwright-core; the built site on a server of our own.
+// Every page is watched: a dialog, a script error, a blocked policy or a request that leaves the
+// site is a problem the test reports.
+
+import assert from 'node:assert/strict';
+
+import { chromium } from 'playwright-core';
+
+import { startServer } from '../../../web/serve.mjs';
+import { CHROMIUM, SITE } from './paths.mjs';
+
+// Quiet on a machine without a network: no updates, syncs or prefetches of its own.
+export const CHROMIUM_ARGS = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+// playwright-core starts the browser with a fresh profile folder of its own each time.
+export function launchBrowser() {
+  return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
+}
+
+export function serveSite(root = SITE) {
+  return startServer({ root, port: 0 });
+}
+
+export const PHONE = { width: 360, height: 740 };
+export const DESKTOP = { width: 1280, height: 800 };
+
+// A fresh context (its own storage and service worker) and one page in it.
+export async function openPage(browser, origin, { viewport = DESKTOP, permissions = [] } = {}) {
+  const context = await browser.newContext({ viewport, acceptDownloads: true, permissions });
+  const problems = [];
+  context.on('request', (request) => {
+    const url = request.url();
+    if (!url.startsWith(origin) && !url.startsWith('blob:') && !url.startsWith('data:')) {
+      problems.push(`request to ${url}`);
+    }
+  });
+  await context.addInitScript(() => {
+    window.__violations = [];
+    document.addEventListener('securitypolicyviolation', (event) => {
+      window.__violations.push(`${event.violatedDirective}: ${event.blockedURI}`);
+    });
+  });
+  const page = await context.newPage();
+  page.on('dialog', (dialog) => {
+    problems.push(`dialog: ${dialog.message()}`);
+    dialog.dismiss().catch(() => {});
+  });
+  page.on('pageerror', (error) => problems.push(`script error: ${error.message}`));
+  page.on('console', (entry) => {
+    if (entry.type() === 'error') problems.push(`console: ${entry.text()}`);
+  });
+  const check = async () => {
+    const violations = page.isClosed() ? [] : await page.evaluate(() => window.__violations);
+    return [...problems, ...violations.map((v) => `policy violation ${v}`)];
+  };
+  return { context, page, problems: check };
+}
+
+// Runs body({ context, page }) on a fresh page and closes it, whatever happens; the page must
+// have had no problem.
+export async function withPage(browser, origin, options, body) {
+  const { context, page, problems } = await openPage(browser, origin, options);
+  try {
+    await body({ context, page });
+    assert.deepEqual(await problems(), []);
+  } finally {
+    await context.close();
+  }
+}
+
+// Polls until check() holds, for things the page cannot wait for by itself.
+export async function eventually(check, { timeout = 20000, what = 'the condition' } = {}) {
+  const deadline = Date.now() + timeout;
+  while (!(await check())) {
+    if (Date.now() > deadline) throw new Error(`${what} did not come true within ${timeout} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+const answers = (page) => page.evaluate(() => performance.getEntriesByName('spaltwerk-answer').length);
+
+// Runs an action and waits until the page has shown the engine's answer to it; fresh: the
+// action loads the page anew.
+export async function answered(page, action, { fresh = false } = {}) {
+  const before = fresh ? 0 : await answers(page);
+  await action();
+  await page.waitForFunction((n) => performance.getEntriesByName('spaltwerk-answer').length > n, before);
+}
+
+// What the page shows: the output lines, the engine's message, the fields, the mode.
+export function shown(page) {
+  return page.evaluate(() => ({
+    lines: document.getElementById('lines').textContent,
+    message: document.getElementById('message').textContent,
+    notice: document.getElementById('notice').textContent,
+    summary: document.getElementById('summary').textContent,
+    title: document.title,
+    mode: document.getElementById('change').hidden ? 'input' : 'result',
+    fields: Object.fromEntries([...document.querySelectorAll('#job input[name]')].map((input) => [input.name, input.value])),
+    diagram: document.querySelector('#diagram img')?.getAttribute('src') ?? null,
+    lang: document.documentElement.lang,
+  }));
+}
+
+// The bytes of a file the page offers for download when the button is pressed.
+export async function downloaded(page, selector) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
+  const { readFile } = await import('node:fs/promises');
+  return { name: download.suggestedFilename(), bytes: await readFile(await download.path()) };
+}
