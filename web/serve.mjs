@@ -3,11 +3,12 @@
 //   node web/serve.mjs --root build-web/site [--port 8080]
 // It serves .wasm as application/wasm, sends the page's Content Security Policy (the one in
 // index.html) as a header too, compresses with gzip where the browser takes it, and answers
-// nothing outside its folder. Port 0 picks a free port.
+// nothing outside its folder. Port 0 picks a free port; log, where given, hears of every answer
+// as { status, method, path, bytes } (bytes as sent).
 
 import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
-import { readFileSync, realpathSync, statSync } from 'node:fs';
+import { readFileSync, readdirSync, realpathSync, statSync } from 'node:fs';
 import { extname, join, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -76,6 +77,12 @@ export function startServer({ root, port = 8080, host = '127.0.0.1', log = () =>
     return path;
   }
 
+  // Read and compressed before the first visitor asks.
+  for (const name of readdirSync(folder, { recursive: true })) {
+    const path = join(folder, name);
+    if (statSync(path).isFile()) load(path);
+  }
+
   const server = createServer((request, response) => {
     response.setHeader('Content-Security-Policy', policy);
     response.setHeader('X-Content-Type-Options', 'nosniff');
@@ -85,7 +92,7 @@ export function startServer({ root, port = 8080, host = '127.0.0.1', log = () =>
     const finish = (status, text) => {
       response.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8' });
       response.end(request.method === 'HEAD' ? undefined : `${text}\n`);
-      log(`${status} ${request.method} ${request.url}`);
+      log({ status, method: request.method, path: request.url, bytes: 0 });
     };
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.setHeader('Allow', 'GET, HEAD');
@@ -113,7 +120,7 @@ export function startServer({ root, port = 8080, host = '127.0.0.1', log = () =>
     if (request.headers['if-none-match'] === file.etag) {
       response.writeHead(304);
       response.end();
-      log(`304 ${request.method} ${request.url}`);
+      log({ status: 304, method: request.method, path: request.url, bytes: 0 });
       return;
     }
     const gzip = file.gzip && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
@@ -122,7 +129,7 @@ export function startServer({ root, port = 8080, host = '127.0.0.1', log = () =>
     response.setHeader('Content-Length', body.length);
     response.writeHead(200);
     response.end(request.method === 'HEAD' ? undefined : body);
-    log(`200 ${request.method} ${request.url}`);
+    log({ status: 200, method: request.method, path: request.url, bytes: request.method === 'HEAD' ? 0 : body.length });
   });
 
   return new Promise((resolvePromise, reject) => {

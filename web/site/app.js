@@ -46,7 +46,7 @@ const ui = {
   version: byId('version'),
 };
 
-const engine = new EngineClient('worker.js');
+const engine = new EngineClient('worker.js', window.spaltwerkEngineWorker);
 
 const state = {
   lang: 'D',
@@ -236,14 +236,14 @@ function calculateForm() {
   const unwritable = unwritableField(job);
   if (unwritable) {
     notice(t('fieldUnwritable', unwritable), true);
-    return;
+    return undefined;
   }
   const jobText = jobFileText(job);
   if (utf8Length(jobText) > MAX_JOB_BYTES) {
     notice(t('jobTooLarge'), true);
-    return;
+    return undefined;
   }
-  calculate(jobText);
+  return calculate(jobText);
 }
 
 // A job from outside (an address, a file) replaces the form's and is calculated at once.
@@ -251,7 +251,7 @@ function takeJob(job) {
   setMode('input');
   fillForm(job);
   keepForm();
-  calculateForm();
+  return calculateForm();
 }
 
 function reset() {
@@ -274,7 +274,8 @@ function change() {
   fields.Groesse.focus();
 }
 
-function openAddress() {
+// Resolves when the address's job (if any) is on screen.
+async function openAddress() {
   const asked = parseAddress(location.hash);
   if (!asked) return;
   // The job now lives in the form (and its storage); a reload must not bring the address's
@@ -285,7 +286,7 @@ function openAddress() {
     return;
   }
   if (asked.lang) setLanguage(asked.lang);
-  if (asked.job) takeJob(asked.job);
+  if (asked.job) await takeJob(asked.job);
 }
 
 function download(name, type, content) {
@@ -416,7 +417,7 @@ function wire() {
     download('spaltwerk.svg', 'image/svg+xml', svg);
     notice(t('saved', 'spaltwerk.svg'));
   });
-  window.addEventListener('hashchange', openAddress);
+  window.addEventListener('hashchange', () => openAddress());
 }
 
 function start() {
@@ -428,17 +429,18 @@ function start() {
   engine.start();
   const kept = loadJob();
   if (kept) fillForm(kept);
-  openAddress();
+  const opened = openAddress();
   engine
     .call('version')
     .then(({ value }) => {
       ui.version.textContent = `Version ${value.version}`;
     })
     .catch(() => {});
+  // The service worker copies every file for the next visit: after the page has loaded and
+  // shown what its address asked for, so that it does not compete with the first plan.
   if ('serviceWorker' in navigator) {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js').catch(() => {});
-    });
+    const loaded = new Promise((resolve) => window.addEventListener('load', resolve, { once: true }));
+    Promise.all([loaded, opened]).then(() => navigator.serviceWorker.register('sw.js').catch(() => {}));
   }
 }
 

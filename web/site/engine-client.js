@@ -8,14 +8,18 @@ export class EngineClient {
   #pending = new Map();
   #nextId = 1;
 
-  constructor(url) {
+  // started: a worker of this url already started, to take over.
+  constructor(url, started = null) {
     this.#url = url;
+    if (started) this.#adopt(started);
   }
 
   // Starts the worker now, so that its module loads while the user types.
   start() {
-    if (this.#worker) return this.#worker;
-    const worker = new Worker(this.#url);
+    return this.#worker ?? this.#adopt(new Worker(this.#url));
+  }
+
+  #adopt(worker) {
     worker.onmessage = ({ data }) => this.#answered(worker, data);
     worker.onerror = (event) => {
       event.preventDefault();

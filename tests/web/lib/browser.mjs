@@ -25,16 +25,16 @@ export function launchBrowser() {
   return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
 }
 
-export function serveSite(root = SITE) {
-  return startServer({ root, port: 0 });
+export function serveSite(root = SITE, log = undefined) {
+  return startServer({ root, port: 0, log });
 }
 
 export const PHONE = { width: 360, height: 740 };
 export const DESKTOP = { width: 1280, height: 800 };
 
 // A fresh context (its own storage and service worker) and one page in it.
-export async function openPage(browser, origin, { viewport = DESKTOP, permissions = [] } = {}) {
-  const context = await browser.newContext({ viewport, acceptDownloads: true, permissions });
+export async function openPage(browser, origin, { viewport = DESKTOP, permissions = [], serviceWorkers = 'allow' } = {}) {
+  const context = await browser.newContext({ viewport, acceptDownloads: true, permissions, serviceWorkers });
   const problems = [];
   context.on('request', (request) => {
     const url = request.url();

@@ -14,6 +14,7 @@ export async function loadEngine(site) {
   const readJob = module.cwrap('spaltwerk_read_job', 'string', ['string']);
   const version = module.cwrap('spaltwerk_version', 'string', []);
   return {
+    calculateText: calculate,
     calculate: (jobText, lang) => JSON.parse(calculate(jobText, lang)),
     readJob: (jobText) => JSON.parse(readJob(jobText)),
     version: () => JSON.parse(version()),
