@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <spaltwerk/version.h>
+#include "qt_text.h"
+
 namespace spaltwerk::app {
 
 namespace {
@@ -58,7 +61,7 @@ QString captionText(const Caption& caption, CaptionSet set) {
 
 QString mainWindowTitle(CaptionSet set) {
     const QString name = QString::fromLatin1(kApplicationTitle);
-    const QString version = QStringLiteral("Version 1.56");
+    const QString version = toQString(kVersionCaption);
     if (set == CaptionSet::English) {
         return name + spaces(40) +
                QStringLiteral("Calculation from subset to utilization of capacity") + spaces(25) +

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,19 +15,12 @@
 #include <spaltwerk/engine/calculate.h>
 #include <spaltwerk/engine/job.h>
 #include <spaltwerk/engine/search.h>
-#include <spaltwerk/tools/job_file.h>
+#include <spaltwerk/formats/job_file.h>
 #include "literal_run.h"
 
 namespace {
 
 using namespace spaltwerk;
-
-engine::JobFields readJobFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return tools::parseJobFile(content.str());
-}
 
 void calculateJob(benchmark::State& state, const engine::JobFields& fields) {
     engine::PlanTable planTable;
@@ -38,7 +30,7 @@ void calculateJob(benchmark::State& state, const engine::JobFields& fields) {
         benchmark::DoNotOptimize(calculation.lines.data());
     }
     state.counters["steps"] = calculation.stats.steps;
-    state.counters["wholes"] = calculation.stats.wholes;
+    state.counters["wholes"] = static_cast<double>(calculation.plan.wholes.size());
 }
 
 void literalSearch(benchmark::State& state, const engine::JobFields& fields) {
@@ -60,7 +52,8 @@ void registerJobs() {
     }
     std::sort(jobs.begin(), jobs.end());
     for (const auto& path : jobs) {
-        const engine::JobFields fields = readJobFile(path);
+        std::ifstream file(path, std::ios::binary);
+        const engine::JobFields fields = formats::readJobFile(file);
         const std::string name = path.stem().string();
         benchmark::RegisterBenchmark(("Calculate/" + name).c_str(), calculateJob, fields)
             ->Unit(benchmark::kMillisecond);

@@ -11,13 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include <spaltwerk/formats/job_file.h>
 #include <spaltwerk/minimum/minimum_plan.h>
-#include <spaltwerk/tools/job_file.h>
 #include "random_jobs.h"
 
 namespace {
@@ -34,19 +32,20 @@ struct Row {
     double milliseconds = 0.0;
 };
 
-Row survey(const std::string& name, const engine::Job& job) {
+Row survey(const std::string& name, const engine::CheckedJob& checked) {
+    const engine::Job& job = checked.sorted;
     Row row;
     row.name = name;
     for (int t = 1; t <= engine::kTypeSlots; ++t) {
         row.parts += job.counts[t];
     }
-    const std::vector<minimum::Pattern> window = minimum::testing::windowPlanOf(job);
+    const engine::Plan window = testing::windowPlanOf(checked);
     const auto start = std::chrono::steady_clock::now();
-    const minimum::MinimumPlan plan = minimum::findMinimumPlan(job, window);
+    const minimum::MinimumPlan plan = minimum::findMinimumPlan(checked, window);
     row.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    row.window = static_cast<int>(window.size());
-    row.minimum = static_cast<int>(plan.wholes.size());
+    row.window = static_cast<int>(window.wholes.size());
+    row.minimum = static_cast<int>(plan.plan.wholes.size());
     row.bound = plan.lowerBound;
     row.proven = plan.proven;
     std::printf(
@@ -56,12 +55,11 @@ Row survey(const std::string& name, const engine::Job& job) {
     return row;
 }
 
-engine::Job readJobFile(const std::string& path) {
+engine::CheckedJob checkedJobOfFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    engine::Job job = engine::readJob(tools::parseJobFile(content.str()));
-    engine::checkAndSortJob(job);
+    const engine::Job typed = engine::readJob(formats::readJobFile(file));
+    engine::CheckedJob job{typed, typed};
+    engine::checkAndSortJob(job.sorted);
     return job;
 }
 
@@ -93,17 +91,17 @@ int main(int argc, char** argv) {
     std::vector<Row> rows;
     if (argc > 1 && std::string(argv[1]).ends_with(".job")) {
         for (int i = 1; i < argc; ++i) {
-            rows.push_back(survey(argv[i], readJobFile(argv[i])));
+            rows.push_back(survey(argv[i], checkedJobOfFile(argv[i])));
         }
     } else {
         const int jobs = argc > 1 ? std::stoi(argv[1]) : 300;
         const unsigned seed = argc > 2 ? static_cast<unsigned>(std::stoul(argv[2])) : 1u;
         const int first = argc > 3 ? std::stoi(argv[3]) : 0;
         const bool anyShape = argc > 4 && std::string(argv[4]) == "any";
-        std::mt19937 random(seed);
+        testing::Random random(seed);
         for (int j = 0; j < jobs; ++j) {
-            const engine::Job job = anyShape ? minimum::testing::anyAcceptedJob(random)
-                                             : minimum::testing::realisticJob(random);
+            const engine::CheckedJob job =
+                anyShape ? testing::anyAcceptedJob(random) : testing::realisticJob(random);
             if (j >= first) {
                 rows.push_back(
                     survey("random_" + std::to_string(seed) + "_" + std::to_string(j), job));

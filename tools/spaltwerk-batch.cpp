@@ -2,8 +2,7 @@
 //
 //   spaltwerk-batch [--minimum] [--lang D|E] [--stats] [--format text|json|svg] [JOBFILE]
 //
-// Exit codes: 0 plan printed, 1 job refused, 2 a field is no whole number, 3 the solver plugin
-// cannot be loaded, 64 bad usage, 70 an internal error.
+// Exit codes: <spaltwerk/tools/exit_codes.h>.
 
 #include <fstream>
 #include <iostream>
@@ -11,17 +10,15 @@
 #include <string>
 
 #include <spaltwerk/engine/job_fields.h>
+#include <spaltwerk/formats/job_file.h>
 #include <spaltwerk/tools/batch_options.h>
 #include <spaltwerk/tools/batch_run.h>
-#include <spaltwerk/tools/job_file.h>
+#include <spaltwerk/tools/exit_codes.h>
 #include <spaltwerk/tools/minimum_run.h>
 
 namespace {
 
 using namespace spaltwerk;
-
-constexpr int kExitConversion = 2;
-constexpr int kExitInternal = 70;  // EX_SOFTWARE: a fault of the program itself
 
 std::string readAll(std::istream& in) {
     std::ostringstream buffer;
@@ -57,21 +54,21 @@ int main(int argc, char** argv) {
     } catch (const tools::UsageError& e) {
         std::cerr << tools::usageMessage(e.what());
         return tools::kExitUsage;
-    } catch (const tools::JobFileError& e) {
+    } catch (const formats::JobFileError& e) {
         std::cerr << "spaltwerk-batch: " << e.what() << '\n';
         return tools::kExitUsage;
     } catch (const engine::ConversionError& e) {
-        std::cerr << "error: field " << e.fieldName() << ": \"" << tools::printable(e.text())
+        std::cerr << "error: field " << e.fieldName() << ": \"" << formats::printable(e.text())
                   << "\" is not a whole number\n";
-        return kExitConversion;
+        return tools::kExitConversion;
     } catch (const tools::SolverUnavailable& e) {
         std::cerr << "spaltwerk-batch: " << e.what() << '\n';
         return tools::kExitSolverMissing;
     } catch (const std::exception& e) {
         std::cerr << "spaltwerk-batch: internal error: " << e.what() << '\n';
-        return kExitInternal;
+        return tools::kExitInternal;
     } catch (...) {
         std::cerr << "spaltwerk-batch: internal error of unknown kind\n";
-        return kExitInternal;
+        return tools::kExitInternal;
     }
 }

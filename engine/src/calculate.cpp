@@ -1,32 +1,46 @@
 #include <spaltwerk/engine/calculate.h>
 
-#include <utility>
+#include <cassert>
 
-#include <spaltwerk/engine/job.h>
 #include <spaltwerk/engine/result_report.h>
 #include <spaltwerk/engine/search.h>
 
+#include "job_values.h"
+
 namespace spaltwerk::engine {
+
+namespace {
+
+std::vector<PieceSizes> sizesOfRows(const std::vector<PatternRow>& rows) {
+    std::vector<PieceSizes> wholes;
+    wholes.reserve(rows.size());
+    for (const PatternRow& row : rows) {
+        PieceSizes& sizes = wholes.emplace_back();
+        for (int p = 1; p <= kPositions && row[p] > 0; ++p) {
+            sizes.push_back(row[p]);
+        }
+    }
+    return wholes;
+}
+
+}  // namespace
 
 Calculation calculate(const JobFields& fields, PlanTable& planTable) {
     planTable.clearNumbers();
-    const Job typedJob = readJob(fields);
-
     Calculation result;
-    Job job = typedJob;
-    result.rejection = checkAndSortJob(job);
+    result.job.typed = readJob(fields);
+    result.job.sorted = result.job.typed;
+    result.rejection = checkAndSortJob(result.job.sorted);
     if (!result.rejection) {
-        SearchResult search = searchBestPlan(job);
-        result.plan = std::move(search.wholes);
+        const SearchResult search = searchBestPlan(result.job.sorted);
+        result.plan = makePlan(result.job.typed, sizesOfRows(search.wholes));
         result.stats.steps = search.steps;
         result.stats.stepLimitReached = search.stepLimitReached;
-        result.stats.waste = search.waste;
-        result.stats.wasteBeforeLast = search.wasteBeforeLast;
+        assert(result.plan.waste == search.waste);
+        assert(result.plan.wasteBeforeLast == search.wasteBeforeLast);
     }
-
     result.lines = reportPlan(result.plan, planTable);
-    result.stats.wholes = static_cast<int>(result.plan.size());
-    storeJobValues(typedJob, fields.text(kPrintTextField), planTable);
+    storeJobValues(result.job.typed, fields.text(kPrintTextField), planTable);
     return result;
 }
 

@@ -93,8 +93,7 @@ class DistributionRun {
     explicit DistributionRun(const Job& job)
         : jobTypes_(countJobTypes(job)),
           jobParts_(countJobParts(job)),
-          wholeSize_(job.wholeSize),
-          lossPerCut_(job.lossPerCut),
+          rule_(wholeRuleOf(job)),
           wholeCountCap_(capWholeCounts(job, jobTypes_)),
           sizes_(tableSizes(job)),
           memory_(sizes_.template bytes<Count>(jobTypes_)),
@@ -173,14 +172,13 @@ class DistributionRun {
     // takes room; 29 otherwise. A demand row's enumeration sees no difference above these.
     static std::array<std::uint16_t, kTypeSlots> capWholeCounts(const Job& job, int jobTypes) {
         std::array<std::uint16_t, kTypeSlots> caps{};
-        const std::int64_t wholeSize = job.wholeSize;
-        const std::int64_t loss = job.lossPerCut;
-        const bool everyPieceTakesRoom = jobTypes == 0 || job.sizes[jobTypes] + loss > 0;
+        const WholeRule rule = wholeRuleOf(job);
+        const bool everyPieceTakesRoom = jobTypes == 0 || rule.pieceLength(job.sizes[jobTypes]) > 0;
         for (int u = 0; u < jobTypes; ++u) {
-            const std::int64_t step = job.sizes[u + 1] + loss;
+            const std::int64_t step = rule.pieceLength(job.sizes[u + 1]);
             caps[u] = static_cast<std::uint16_t>(
                 everyPieceTakesRoom
-                    ? std::min<std::int64_t>(kMaxPiecesPerWhole, (wholeSize + loss) / step)
+                    ? std::min<std::int64_t>(kMaxPiecesPerWhole, rule.capacity() / step)
                     : kMaxPiecesPerWhole);
         }
         return caps;
@@ -225,7 +223,7 @@ class DistributionRun {
         if (!cutWithRepeats(f, pattern, next)) {
             return false;
         }
-        const std::int64_t rest = wholeSize_ - lengthOf(pattern);
+        const std::int64_t rest = rule_.rest(sizesOf(pattern));
         const PlanRests chain{f.chain * rest, (f.chain - 1) * rest};
         if (next.openParts == 0) {
             considerPlan(depth, chain, kNoSubtree);
@@ -289,7 +287,7 @@ class DistributionRun {
         if (const std::optional<CandidateView> cached = candidateCache_.find(capped)) {
             return *cached;
         }
-        EnumeratePatterns(f.row, wholeSize_, lossPerCut_, enumerated_);
+        EnumeratePatterns(f.row, rule_, enumerated_);
         if (const std::optional<CandidateView> kept = candidateCache_.keep(capped, enumerated_)) {
             return *kept;
         }
@@ -321,12 +319,12 @@ class DistributionRun {
         return f.candidates.candType(k, f.row.jobType);
     }
 
-    std::int64_t lengthOf(const PatternRuns& pattern) const {
-        std::int64_t length = 0;
+    std::int64_t sizesOf(const PatternRuns& pattern) const {
+        std::int64_t sum = 0;
         for (int r = 0; r < pattern.runs; ++r) {
-            length += std::int64_t{typeSize_[pattern.type[r]]} * pattern.pieces[r];
+            sum += std::int64_t{typeSize_[pattern.type[r]]} * pattern.pieces[r];
         }
-        return length;
+        return sum;
     }
 
     SubtreeSummary summaryOf(const Frame<Count>& f) const {
@@ -406,8 +404,7 @@ class DistributionRun {
 
     const int jobTypes_;
     const int jobParts_;
-    const std::int64_t wholeSize_;
-    const std::int32_t lossPerCut_;
+    const WholeRule rule_;
     std::array<std::int32_t, kTypeSlots> typeSize_{};
     const std::array<std::uint16_t, kTypeSlots> wholeCountCap_;
     const TableSizes sizes_;

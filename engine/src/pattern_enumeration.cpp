@@ -9,9 +9,8 @@ namespace {
 
 class Enumeration {
   public:
-    Enumeration(const OpenRow& row, std::int32_t wholeSize, std::int32_t lossPerCut,
-                CandidateList& candidates)
-        : row_(row), wholeSize_(wholeSize), loss_(lossPerCut), out_(candidates) {}
+    Enumeration(const OpenRow& row, const WholeRule& rule, CandidateList& candidates)
+        : row_(row), rule_(rule), out_(candidates) {}
 
     void run() {
         out_.candLast = 0;
@@ -19,8 +18,8 @@ class Enumeration {
         prepareSmallestPieces();
         patType_[1] = 1;
         usedCount_[1] = 1;
-        runLength_[1] = std::int64_t{row_.size[1]} + loss_;
-        if (runLength_[1] > wholeSize_) {
+        runLength_[1] = rule_.pieceLength(row_.size[1]);
+        if (runLength_[1] > rule_.wholeSize) {
             // No second piece can follow the largest one.
             OfferPattern(1);
             return;
@@ -79,7 +78,7 @@ class Enumeration {
     int tryPiece(int p, int t) {
         patType_[p + 1] = static_cast<std::uint8_t>(t);
         ++usedCount_[t];
-        runLength_[p + 1] = runLength_[p] + row_.size[t] + loss_;
+        runLength_[p + 1] = runLength_[p] + rule_.pieceLength(row_.size[t]);
         if (p + 1 == kMaxPiecesPerWhole) {
             OfferPattern(kMaxPiecesPerWhole);
         } else if (!canStillBeatLastKept(p + 1, t)) {
@@ -110,7 +109,7 @@ class Enumeration {
         if (!risingSteps_ || needed <= 0) {
             return t;
         }
-        const std::int64_t largestSize = wholeSize_ - runLength_[p] - stepSum_[needed];
+        const std::int64_t largestSize = rule_.wholeSize - runLength_[p] - stepSum_[needed];
         while (t <= row_.lastType && needed <= piecesBelow_[t] && row_.size[t] > largestSize) {
             ++t;
         }
@@ -153,11 +152,11 @@ class Enumeration {
     // pieces of the pattern then. The first copy fits by length; on levels in between, the
     // next copy fits too, so each of them goes on with slot t.
     int layRun(int p, int t) {
-        const std::int64_t step = std::int64_t{row_.size[t]} + loss_;
+        const std::int64_t step = rule_.pieceLength(row_.size[t]);
         std::int64_t copies =
             std::min<std::int64_t>(row_.count[t] - usedCount_[t], kMaxPiecesPerWhole - 1 - p);
         if (step > 0) {
-            copies = std::min(copies, (wholeSize_ - runLength_[p] - row_.size[t]) / step + 1);
+            copies = std::min(copies, (rule_.wholeSize - runLength_[p] - row_.size[t]) / step + 1);
         }
         usedCount_[t] += static_cast<std::int32_t>(copies);
         std::int64_t length = runLength_[p];
@@ -176,12 +175,12 @@ class Enumeration {
     // it is offered once and the level is over.
     bool enterLevel(int p) {
         const std::int64_t length = runLength_[p];
-        if (length + row_.size[row_.lastType] > wholeSize_) {
+        if (length + row_.size[row_.lastType] > rule_.wholeSize) {
             OfferPattern(p);
             return false;
         }
         int t = patType_[p];
-        while (length + row_.size[t] > wholeSize_) {
+        while (length + row_.size[t] > rule_.wholeSize) {
             ++t;  // too long here; none of these offers anything, since the smallest size fits
         }
         cursor_[p] = t;
@@ -197,11 +196,11 @@ class Enumeration {
         for (int u = lastType; u > 1; --u) {
             piecesBelow_[u - 1] = piecesBelow_[u] + row_.count[u];
         }
-        risingSteps_ = std::int64_t{row_.size[lastType]} + loss_ > 0;
+        risingSteps_ = rule_.pieceLength(row_.size[lastType]) > 0;
         int m = 0;
         stepSum_[0] = 0;
         for (int u = lastType; u >= 1 && m < kMaxPiecesPerWhole; --u) {
-            const std::int64_t step = std::int64_t{row_.size[u]} + loss_;
+            const std::int64_t step = rule_.pieceLength(row_.size[u]);
             const int end = std::min(m + row_.count[u], kMaxPiecesPerWhole);
             for (; m < end; ++m) {
                 stepSum_[m + 1] = stepSum_[m] + step;
@@ -224,14 +223,14 @@ class Enumeration {
         if (!risingSteps_) {
             return morePiecesAtMost(p, t) >= needed;
         }
-        const std::int64_t room = wholeSize_ - runLength_[p] + loss_;
+        const std::int64_t room = rule_.capacity() - runLength_[p];
         if (needed <= piecesBelow_[t]) {
             return stepSum_[needed] <= room;  // all from the slots after t, which are smaller
         }
         const auto below = static_cast<int>(piecesBelow_[t]);
         const std::int64_t fromSlotT = needed - below;
         return fromSlotT <= row_.count[t] - usedCount_[t] &&
-               stepSum_[below] + fromSlotT * (std::int64_t{row_.size[t]} + loss_) <= room;
+               stepSum_[below] + fromSlotT * rule_.pieceLength(row_.size[t]) <= room;
     }
 
     // An upper bound on the pieces that can still follow a pattern of p pieces whose last
@@ -240,18 +239,18 @@ class Enumeration {
     // nothing or less, so the length can first shrink and then grow along the pieces.
     int morePiecesAtMost(int p, int t) const {
         const int cap = kMaxPiecesPerWhole - p;
-        std::int64_t length = runLength_[p] - loss_;
+        std::int64_t length = runLength_[p] - rule_.lossPerCut;
         int pieces = 0;
         for (int u = row_.lastType; u >= t && pieces < cap; --u) {
             const std::int64_t open = row_.count[u] - (u == t ? usedCount_[t] : 0);
-            const std::int64_t step = std::int64_t{row_.size[u]} + loss_;
+            const std::int64_t step = rule_.pieceLength(row_.size[u]);
             std::int64_t take = std::min<std::int64_t>(open, cap - pieces);
             if (step > 0) {
                 // Sizes only grow from here on: what does not fit now never will.
-                if (length > wholeSize_) {
+                if (length > rule_.wholeSize) {
                     break;
                 }
-                take = std::min(take, (wholeSize_ - length) / step);
+                take = std::min(take, (rule_.wholeSize - length) / step);
             }
             pieces += static_cast<int>(take);
             length += take * step;
@@ -259,7 +258,7 @@ class Enumeration {
                 break;
             }
         }
-        return length <= wholeSize_ ? pieces : 0;
+        return length <= rule_.wholeSize ? pieces : 0;
     }
 
     void OfferPattern(int n) {
@@ -282,8 +281,9 @@ class Enumeration {
     }
 
     const OpenRow& row_;
-    const std::int64_t wholeSize_;
-    const std::int64_t loss_;
+    // A piece of size s fits after a pattern of length L (each of its pieces with its loss) when
+    // L + rule_.pieceLength(s) <= rule_.capacity(), that is L + s <= rule_.wholeSize.
+    const WholeRule rule_;
     CandidateList& out_;
     int lastKept_ = 0;
     // Plain data (open_row.h); only usedCount_ needs clearing, up to lastType.
@@ -299,9 +299,8 @@ class Enumeration {
 
 }  // namespace
 
-void EnumeratePatterns(const OpenRow& row, std::int32_t wholeSize, std::int32_t lossPerCut,
-                       CandidateList& candidates) {
-    Enumeration(row, wholeSize, lossPerCut, candidates).run();
+void EnumeratePatterns(const OpenRow& row, const WholeRule& rule, CandidateList& candidates) {
+    Enumeration(row, rule, candidates).run();
 }
 
 }  // namespace spaltwerk::engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <spaltwerk/engine/whole_rule.h>
 
 #include "open_row.h"
 
@@ -10,7 +10,6 @@ namespace spaltwerk::engine {
 // greedy one), then each first later complete pattern with more pieces than the last kept.
 // Subtrees that cannot beat the last kept piece count are skipped; the list is exactly the one
 // that a walk over every complete pattern keeps.
-void EnumeratePatterns(const OpenRow& row, std::int32_t wholeSize, std::int32_t lossPerCut,
-                       CandidateList& candidates);
+void EnumeratePatterns(const OpenRow& row, const WholeRule& rule, CandidateList& candidates);
 
 }  // namespace spaltwerk::engine

@@ -5,6 +5,24 @@
 
 namespace spaltwerk::engine {
 
+namespace {
+
+// Each whole's line, by lineOf(w, row), followed by the rule line.
+template <typename LineOf>
+std::vector<std::string> linesOf(const Plan& plan, const LineOf& lineOf) {
+    assert(plan.wholes.size() <= static_cast<std::size_t>(kMaxWholes));
+    std::vector<std::string> lines;
+    lines.reserve(2 * plan.wholes.size());
+    for (std::size_t i = 0; i < plan.wholes.size(); ++i) {
+        assert(!plan.wholes[i].pieces.empty());  // every whole of a plan holds a piece
+        lines.push_back(lineOf(static_cast<int>(i) + 1, patternRowOf(plan.wholes[i])));
+        lines.emplace_back(kRuleLine);
+    }
+    return lines;
+}
+
+}  // namespace
+
 std::string patternLine(int w, const PatternRow& pieces) {
     std::int64_t sum = 0;
     std::string elements;
@@ -34,26 +52,23 @@ std::string patternLine(int w, const PatternRow& pieces, PlanTable& planTable) {
     return patternLine(w, pieces);
 }
 
-std::vector<std::string> reportPlan(const std::vector<PatternRow>& wholes, PlanTable& planTable) {
-    assert(wholes.size() <= static_cast<std::size_t>(kMaxWholes));
-    std::vector<std::string> lines;
-    lines.reserve(2 * wholes.size());
-    for (std::size_t i = 0; i < wholes.size(); ++i) {
-        assert(wholes[i][1] > 0);  // every whole of a plan holds a piece
-        lines.push_back(patternLine(static_cast<int>(i) + 1, wholes[i], planTable));
-        lines.emplace_back(kRuleLine);
+PatternRow patternRowOf(const PlannedWhole& whole) {
+    PatternRow row{};
+    const std::size_t shown = std::min<std::size_t>(whole.pieces.size(), kPositions);
+    for (std::size_t p = 0; p < shown; ++p) {
+        row[p + 1] = whole.pieces[p].size;
     }
-    return lines;
+    return row;
 }
 
-void storeJobValues(const Job& typedJob, const std::string& printText, PlanTable& planTable) {
-    planTable.setPrintText(printText);
-    planTable[kWholeSizeRecord].jobValue = typedJob.wholeSize;
-    planTable[kLossPerCutRecord].jobValue = typedJob.lossPerCut;
-    for (int k : kGridNumbers) {
-        planTable[sizeRecord(k)].jobValue = typedJob.sizes[k];
-        planTable[countRecord(k)].jobValue = typedJob.counts[k];
-    }
+std::vector<std::string> reportLines(const Plan& plan) {
+    return linesOf(plan, [](int w, const PatternRow& row) { return patternLine(w, row); });
+}
+
+std::vector<std::string> reportPlan(const Plan& plan, PlanTable& planTable) {
+    return linesOf(plan, [&planTable](int w, const PatternRow& row) {
+        return patternLine(w, row, planTable);
+    });
 }
 
 }  // namespace spaltwerk::engine

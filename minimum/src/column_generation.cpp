@@ -134,8 +134,9 @@ int elementaryBound(const CuttingInstance& instance, const std::vector<int>& dem
     }
     const int mostPieces = std::max(1, mostPiecesPerWhole(instance, demand));
     std::int64_t bound = (parts + mostPieces - 1) / mostPieces;
-    if (instance.capacity > 0 && length > 0) {
-        bound = std::max(bound, (length + instance.capacity - 1) / instance.capacity);
+    const std::int64_t capacity = instance.rule.capacity();
+    if (capacity > 0 && length > 0) {
+        bound = std::max(bound, (length + capacity - 1) / capacity);
     }
     return static_cast<int>(bound);
 }

@@ -7,12 +7,11 @@ namespace spaltwerk::minimum {
 
 CuttingInstance makeInstance(const engine::Job& sortedJob) {
     CuttingInstance instance;
-    instance.wholeSize = sortedJob.wholeSize;
-    instance.capacity = std::int64_t{sortedJob.wholeSize} + sortedJob.lossPerCut;
+    instance.rule = engine::wholeRuleOf(sortedJob);
     for (int t = 1; t <= engine::kTypeSlots; ++t) {
         if (sortedJob.sizes[t] >= 1 && sortedJob.counts[t] >= 1) {
             instance.types.push_back({sortedJob.sizes[t],
-                                      std::int64_t{sortedJob.sizes[t]} + sortedJob.lossPerCut,
+                                      instance.rule.pieceLength(sortedJob.sizes[t]),
                                       sortedJob.counts[t]});
             instance.parts += sortedJob.counts[t];
         }
@@ -30,7 +29,7 @@ bool fits(const CuttingInstance& instance, const TypeCounts& pattern) {
         length += pattern[i] * instance.types[i].length;
         pieces += pattern[i];
     }
-    return pieces >= 1 && pieces <= engine::kMaxPiecesPerWhole && length <= instance.capacity;
+    return instance.rule.fits(length, pieces);
 }
 
 int mostPiecesPerWhole(const CuttingInstance& instance, const std::vector<int>& demand) {
@@ -43,7 +42,7 @@ int mostPiecesPerWhole(const CuttingInstance& instance, const std::vector<int>& 
     int pieces = 0;
     for (std::size_t t : shortestFirst) {
         for (int n = 0; n < demand[t] && pieces < engine::kMaxPiecesPerWhole; ++n) {
-            if (pieces > 0 && length + instance.types[t].length > instance.capacity) {
+            if (pieces > 0 && length + instance.types[t].length > instance.rule.capacity()) {
                 return pieces;
             }
             length += instance.types[t].length;

@@ -4,22 +4,25 @@
 #include <vector>
 
 #include <spaltwerk/engine/job.h>
+#include <spaltwerk/engine/plan.h>
+#include <spaltwerk/engine/whole_rule.h>
 #include <spaltwerk/minimum/minimum_plan.h>
 
 namespace spaltwerk::minimum {
 
+// A whole's piece sizes, largest first.
+using Pattern = engine::PieceSizes;
+
 // One part type: its size, the length it takes with one loss per cut, and its count.
 struct PartType {
     std::int64_t size = 0;
-    std::int64_t length = 0;  // size + loss; zero or negative with a negative loss
+    std::int64_t length = 0;  // WholeRule::pieceLength: zero or negative with a negative loss
     int count = 0;
 };
 
-// The job as the models see it: a whole holds pieces whose lengths add up to at most capacity
-// (the whole plus one loss, as the last piece needs no cut), and at most 29 of them.
+// The job as the models see it: its part types, and the rule that says what fits into a whole.
 struct CuttingInstance {
-    std::int64_t wholeSize = 0;
-    std::int64_t capacity = 0;
+    engine::WholeRule rule;
     std::vector<PartType> types;  // largest size first
     int parts = 0;
 };

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace spaltwerk::minimum {
 
 namespace {
 
+// The room a whole's pieces take and how many they are.
 struct WholeLoad {
     std::int64_t length = 0;
     int pieces = 0;
@@ -21,38 +23,125 @@ WholeLoad loadOf(const CuttingInstance& instance, const TypeCounts& whole) {
     return load;
 }
 
-bool loadFits(const CuttingInstance& instance, const WholeLoad& load) {
-    return load.pieces <= engine::kMaxPiecesPerWhole && load.length <= instance.capacity;
-}
-
-std::size_t largestRestWhole(const CuttingInstance& instance,
-                             const std::vector<TypeCounts>& wholes) {
-    std::size_t largest = 0;
-    for (std::size_t w = 1; w < wholes.size(); ++w) {
-        if (restOf(instance, wholes[w]) > restOf(instance, wholes[largest])) {
-            largest = w;
-        }
-    }
-    return largest;
-}
-
-// One change that takes a piece of type out of the whole with the largest rest, and gives it
-// a piece of type in (none: `in` equals the number of types) from the whole other.
+// One exchange between the whole with the largest rest and another: a piece of type `out`
+// leaves it for the other whole, and a smaller piece of type `back` comes back, or none.
 struct Exchange {
     std::size_t other = 0;
     std::size_t out = 0;
-    std::size_t in = 0;
-    std::int64_t gain = 0;
+    std::optional<std::size_t> back;
+    std::int64_t gain = 0;  // how much the largest rest grows
+};
+
+// The wholes of a plan with the one whose rest is largest, the target of the exchanges.
+class RestEnlargement {
+  public:
+    RestEnlargement(const CuttingInstance& instance, std::vector<TypeCounts>& wholes)
+        : instance_(instance), wholes_(wholes), target_(largestRestWhole()) {
+        for (const TypeCounts& whole : wholes_) {
+            loads_.push_back(loadOf(instance_, whole));
+        }
+    }
+
+    // The exchange that enlarges the target's rest most and leaves both wholes fitting; among
+    // equal gains the first in the order of the target's types, the other wholes and the
+    // pieces coming back (none last). None where no exchange enlarges the rest.
+    std::optional<Exchange> bestExchange() const {
+        std::optional<Exchange> best;
+        for (std::size_t out = 0; out < instance_.types.size(); ++out) {
+            if (wholes_[target_][out] == 0) {
+                continue;
+            }
+            for (std::size_t other = 0; other < wholes_.size(); ++other) {
+                if (other == target_) {
+                    continue;
+                }
+                forEachPieceBack(other, out, [&](std::optional<std::size_t> back) {
+                    const Exchange exchange{other, out, back, gainOf(out, back)};
+                    if (exchange.gain > (best ? best->gain : 0) && fitsAfter(exchange)) {
+                        best = exchange;
+                    }
+                });
+            }
+        }
+        return best;
+    }
+
+    void apply(const Exchange& exchange) {
+        --wholes_[target_][exchange.out];
+        ++wholes_[exchange.other][exchange.out];
+        if (exchange.back) {
+            ++wholes_[target_][*exchange.back];
+            --wholes_[exchange.other][*exchange.back];
+        }
+        loads_[target_] = loadOf(instance_, wholes_[target_]);
+        loads_[exchange.other] = loadOf(instance_, wholes_[exchange.other]);
+    }
+
+    // A target left without pieces disappears from the plan; true when it did.
+    bool removeEmptyTarget() {
+        if (loads_[target_].pieces > 0) {
+            return false;
+        }
+        wholes_.erase(wholes_.begin() + static_cast<std::ptrdiff_t>(target_));
+        return true;
+    }
+
+  private:
+    std::size_t largestRestWhole() const {
+        std::size_t largest = 0;
+        for (std::size_t w = 1; w < wholes_.size(); ++w) {
+            if (restOf(instance_, wholes_[w]) > restOf(instance_, wholes_[largest])) {
+                largest = w;
+            }
+        }
+        return largest;
+    }
+
+    // Visits what may come back from whole other for a piece of type out: each smaller type
+    // (the types run largest first) that the other whole holds, then none.
+    template <typename Visit>
+    void forEachPieceBack(std::size_t other, std::size_t out, const Visit& visit) const {
+        for (std::size_t back = out + 1; back < instance_.types.size(); ++back) {
+            if (wholes_[other][back] > 0) {
+                visit(std::optional<std::size_t>(back));
+            }
+        }
+        visit(std::optional<std::size_t>());
+    }
+
+    std::int64_t gainOf(std::size_t out, std::optional<std::size_t> back) const {
+        return instance_.types[out].size - (back ? instance_.types[*back].size : 0);
+    }
+
+    bool fitsAfter(const Exchange& exchange) const {
+        const PartType& leaving = instance_.types[exchange.out];
+        const std::int64_t backLength = exchange.back ? instance_.types[*exchange.back].length : 0;
+        const int backPieces = exchange.back ? 1 : 0;
+        const WholeLoad& target = loads_[target_];
+        const WholeLoad& other = loads_[exchange.other];
+        const WholeLoad targetAfter{target.length - leaving.length + backLength,
+                                    target.pieces - 1 + backPieces};
+        const WholeLoad otherAfter{other.length + leaving.length - backLength,
+                                   other.pieces + 1 - backPieces};
+        return instance_.rule.fits(otherAfter.length, otherAfter.pieces) &&
+               (targetAfter.pieces == 0 ||
+                instance_.rule.fits(targetAfter.length, targetAfter.pieces));
+    }
+
+    const CuttingInstance& instance_;
+    std::vector<TypeCounts>& wholes_;
+    const std::size_t target_;
+    std::vector<WholeLoad> loads_;
 };
 
 }  // namespace
 
 std::int64_t restOf(const CuttingInstance& instance, const TypeCounts& whole) {
-    std::int64_t rest = instance.wholeSize;
+    std::int64_t sizes = 0;
     for (std::size_t t = 0; t < whole.size(); ++t) {
-        rest -= whole[t] * instance.types[t].size;
+        sizes += whole[t] * instance.types[t].size;
     }
-    return rest;
+    return instance.rule.rest(sizes);
 }
 
 void enlargeLargestRest(const CuttingInstance& instance, std::vector<TypeCounts>& wholes,
@@ -60,57 +149,14 @@ void enlargeLargestRest(const CuttingInstance& instance, std::vector<TypeCounts>
     if (wholes.size() < 2) {
         return;
     }
-    const std::size_t types = instance.types.size();
-    const std::size_t target = largestRestWhole(instance, wholes);
-    std::vector<WholeLoad> loads;
-    for (const TypeCounts& whole : wholes) {
-        loads.push_back(loadOf(instance, whole));
-    }
+    RestEnlargement plan(instance, wholes);
     for (int pass = 0; pass < passes; ++pass) {
-        Exchange best;
-        for (std::size_t out = 0; out < types; ++out) {
-            if (wholes[target][out] == 0) {
-                continue;
-            }
-            const PartType& leaving = instance.types[out];
-            for (std::size_t other = 0; other < wholes.size(); ++other) {
-                if (other == target) {
-                    continue;
-                }
-                // in == types: the piece moves without one coming back.
-                for (std::size_t in = out + 1; in <= types; ++in) {
-                    const bool move = in == types;
-                    if (!move && wholes[other][in] == 0) {
-                        continue;
-                    }
-                    const std::int64_t backLength = move ? 0 : instance.types[in].length;
-                    const std::int64_t backSize = move ? 0 : instance.types[in].size;
-                    const int backPieces = move ? 0 : 1;
-                    const WholeLoad targetAfter{loads[target].length - leaving.length + backLength,
-                                                loads[target].pieces - 1 + backPieces};
-                    const WholeLoad otherAfter{loads[other].length + leaving.length - backLength,
-                                               loads[other].pieces + 1 - backPieces};
-                    const std::int64_t gain = leaving.size - backSize;
-                    if (gain > best.gain && loadFits(instance, otherAfter) &&
-                        (targetAfter.pieces == 0 || loadFits(instance, targetAfter))) {
-                        best = {other, out, in, gain};
-                    }
-                }
-            }
+        const std::optional<Exchange> best = plan.bestExchange();
+        if (!best) {
+            return;
         }
-        if (best.gain == 0) {
-            break;
-        }
-        --wholes[target][best.out];
-        ++wholes[best.other][best.out];
-        if (best.in < types) {
-            ++wholes[target][best.in];
-            --wholes[best.other][best.in];
-        }
-        loads[target] = loadOf(instance, wholes[target]);
-        loads[best.other] = loadOf(instance, wholes[best.other]);
-        if (loads[target].pieces == 0) {
-            wholes.erase(wholes.begin() + static_cast<std::ptrdiff_t>(target));
+        plan.apply(*best);
+        if (plan.removeEmptyTarget()) {
             return;
         }
     }
@@ -123,18 +169,11 @@ std::vector<Pattern> reportOrder(const CuttingInstance& instance,
         patterns.push_back(piecesOf(instance, whole));
     }
     std::sort(patterns.begin(), patterns.end(), std::greater<>());
-    const auto restOfPattern = [&instance](const Pattern& pieces) {
-        std::int64_t rest = instance.wholeSize;
-        for (std::int32_t piece : pieces) {
-            rest -= piece;
-        }
-        return rest;
-    };
     // The pattern with the largest rest goes last with its copies, so identical wholes stay
     // together; among equal rests the last in order.
     std::size_t last = 0;
     for (std::size_t w = 1; w < patterns.size(); ++w) {
-        if (restOfPattern(patterns[w]) >= restOfPattern(patterns[last])) {
+        if (instance.rule.restOf(patterns[w]) >= instance.rule.restOf(patterns[last])) {
             last = w;
         }
     }

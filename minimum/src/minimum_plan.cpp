@@ -23,9 +23,9 @@ std::vector<int> demandOf(const CuttingInstance& instance) {
 
 // The fallback plan when it is a valid plan of the job, else (or when fewer) first fit.
 std::vector<TypeCounts> startingPlan(const CuttingInstance& instance,
-                                     const std::vector<Pattern>& fallbackPlan) {
+                                     const engine::Plan& fallbackPlan) {
     std::vector<TypeCounts> given;
-    for (const Pattern& whole : fallbackPlan) {
+    for (const Pattern& whole : engine::pieceSizesOf(fallbackPlan)) {
         given.push_back(countsOf(instance, whole));
     }
     std::vector<TypeCounts> greedy = firstFitDecreasing(instance);
@@ -49,20 +49,9 @@ std::vector<int> columnUse(const std::vector<TypeCounts>& columns, const Pattern
 
 }  // namespace
 
-bool fitsInWhole(const Pattern& pieces, std::int32_t wholeSize, std::int32_t lossPerCut) {
-    if (pieces.empty() || pieces.size() > static_cast<std::size_t>(engine::kMaxPiecesPerWhole)) {
-        return false;
-    }
-    std::int64_t length = 0;
-    for (std::int32_t piece : pieces) {
-        length += std::int64_t{piece} + lossPerCut;
-    }
-    return length <= std::int64_t{wholeSize} + lossPerCut;
-}
-
-MinimumPlan findMinimumPlan(const engine::Job& sortedJob, const std::vector<Pattern>& fallbackPlan,
+MinimumPlan findMinimumPlan(const engine::CheckedJob& acceptedJob, const engine::Plan& fallbackPlan,
                             const WorkLimits& limits) {
-    const CuttingInstance instance = makeInstance(sortedJob);
+    const CuttingInstance instance = makeInstance(acceptedJob.sorted);
     const std::vector<int> demand = demandOf(instance);
     std::vector<TypeCounts> best = startingPlan(instance, fallbackPlan);
     const PatternUse start = distinctPatterns(best);
@@ -90,11 +79,11 @@ MinimumPlan findMinimumPlan(const engine::Job& sortedJob, const std::vector<Patt
     }
     enlargeLargestRest(instance, best, limits.improvementPasses);
 
-    MinimumPlan plan;
-    plan.wholes = reportOrder(instance, best);
-    plan.lowerBound = relaxation.lowerBound;
-    plan.proven = static_cast<int>(plan.wholes.size()) == plan.lowerBound;
-    return plan;
+    MinimumPlan minimum;
+    minimum.plan = engine::makePlan(acceptedJob.typed, reportOrder(instance, best));
+    minimum.lowerBound = relaxation.lowerBound;
+    minimum.proven = static_cast<int>(minimum.plan.wholes.size()) == minimum.lowerBound;
+    return minimum;
 }
 
 int findLowerBound(const engine::Job& sortedJob, const WorkLimits& limits) {

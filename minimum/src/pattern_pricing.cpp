@@ -49,7 +49,7 @@ class Pricing {
         std::stable_sort(byValue_.begin(), byValue_.end(),
                          [this](int a, int b) { return items_[a].value > items_[b].value; });
         chosen_.assign(items_.size(), 0);
-        capacity_ = instance.capacity;
+        capacity_ = instance.rule.capacity();
         mostPieces_ = mostPiecesPerWhole(instance, demand);
     }
 

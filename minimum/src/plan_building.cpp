@@ -12,8 +12,7 @@ std::vector<TypeCounts> firstFitDecreasing(const CuttingInstance& instance) {
         const std::int64_t length = instance.types[t].length;
         for (int piece = 0; piece < instance.types[t].count; ++piece) {
             std::size_t w = 0;
-            while (w < wholes.size() && (pieces[w] == engine::kMaxPiecesPerWhole ||
-                                         lengths[w] + length > instance.capacity)) {
+            while (w < wholes.size() && !instance.rule.fits(lengths[w] + length, pieces[w] + 1)) {
                 ++w;
             }
             if (w == wholes.size()) {

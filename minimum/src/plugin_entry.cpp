@@ -7,41 +7,48 @@ namespace spaltwerk::minimum {
 
 namespace {
 
-engine::Job jobOf(const SpaltwerkMinimumJob& given) {
+engine::Job jobOf(const SpaltwerkMinimumJob& given, const int32_t* sizes, const int32_t* counts) {
     engine::Job job;
     job.wholeSize = given.wholeSize;
     job.lossPerCut = given.lossPerCut;
     for (int t = 1; t <= engine::kTypeSlots; ++t) {
-        job.sizes[t] = given.sizes[t];
-        job.counts[t] = given.counts[t];
+        job.sizes[t] = sizes[t];
+        job.counts[t] = counts[t];
     }
     return job;
 }
 
-std::vector<Pattern> fallbackOf(const SpaltwerkMinimumJob& given) {
-    std::vector<Pattern> plan;
+engine::CheckedJob checkedJobOf(const SpaltwerkMinimumJob& given) {
+    return {jobOf(given, given.typedSizes, given.typedCounts),
+            jobOf(given, given.sizes, given.counts)};
+}
+
+engine::Plan fallbackOf(const SpaltwerkMinimumJob& given, const engine::Job& typedJob) {
+    std::vector<engine::PieceSizes> wholes;
     for (int w = 0; w < given.fallbackWholes; ++w) {
-        Pattern& whole = plan.emplace_back();
+        engine::PieceSizes& whole = wholes.emplace_back();
         for (int p = 1; p <= kSpaltwerkMinimumSlots && given.fallback[w].pieces[p] > 0; ++p) {
             whole.push_back(given.fallback[w].pieces[p]);
         }
     }
-    return plan;
+    return engine::makePlan(typedJob, wholes);
 }
 
 int findMinimumPlanEntry(const SpaltwerkMinimumJob* given, SpaltwerkMinimumResult* result) {
     try {
-        const MinimumPlan plan = findMinimumPlan(jobOf(*given), fallbackOf(*given));
-        if (plan.wholes.size() > static_cast<std::size_t>(kSpaltwerkMinimumWholes)) {
+        const engine::CheckedJob job = checkedJobOf(*given);
+        const MinimumPlan minimum = findMinimumPlan(job, fallbackOf(*given, job.typed));
+        const std::vector<engine::PlannedWhole>& wholes = minimum.plan.wholes;
+        if (wholes.size() > static_cast<std::size_t>(kSpaltwerkMinimumWholes)) {
             return 1;
         }
         *result = SpaltwerkMinimumResult{};
-        result->wholeCount = static_cast<int32_t>(plan.wholes.size());
-        result->lowerBound = plan.lowerBound;
-        result->proven = plan.proven ? 1 : 0;
-        for (std::size_t w = 0; w < plan.wholes.size(); ++w) {
-            for (std::size_t p = 0; p < plan.wholes[w].size(); ++p) {
-                result->wholes[w + 1].pieces[p + 1] = plan.wholes[w][p];
+        result->wholeCount = static_cast<int32_t>(wholes.size());
+        result->lowerBound = minimum.lowerBound;
+        result->proven = minimum.proven ? 1 : 0;
+        for (std::size_t w = 0; w < wholes.size(); ++w) {
+            for (std::size_t p = 0; p < wholes[w].pieces.size(); ++p) {
+                result->wholes[w + 1].pieces[p + 1] = wholes[w].pieces[p].size;
             }
         }
         return 0;
@@ -52,7 +59,7 @@ int findMinimumPlanEntry(const SpaltwerkMinimumJob* given, SpaltwerkMinimumResul
 
 int findLowerBoundEntry(const SpaltwerkMinimumJob* given, int32_t* lowerBound) {
     try {
-        *lowerBound = findLowerBound(jobOf(*given));
+        *lowerBound = findLowerBound(jobOf(*given, given->sizes, given->counts));
         return 0;
     } catch (...) {
         return 1;

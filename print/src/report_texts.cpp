@@ -1,5 +1,7 @@
 #include "report_texts.h"
 
+#include <spaltwerk/version.h>
+
 namespace spaltwerk::print {
 
 namespace {
@@ -10,8 +12,8 @@ std::string blanks(int count) {
 
 ReportTexts germanTexts() {
     return {
-        .header = "SPALTWERK" + blanks(21) + "Zerlege jede Latte" + blanks(22) + "Version 1.56" +
-                  blanks(4),
+        .header = "SPALTWERK" + blanks(21) + "Zerlege jede Latte" + blanks(22) +
+                  std::string(kVersionCaption) + blanks(4),
         .wholeSizeLabel = "Größe des Ganzen ",
         .lossLabel = "      Verlust je Teilung: ",
         .sizeHead = "Teilgröße",
@@ -23,7 +25,7 @@ ReportTexts germanTexts() {
 ReportTexts englishTexts() {
     return {
         .header = "SPALTWERK" + blanks(6) + "Calculation from subset to utilization of capacity" +
-                  blanks(5) + "Version 1.56" + blanks(4),
+                  blanks(5) + std::string(kVersionCaption) + blanks(4),
         .wholeSizeLabel = "The whole extent ",
         .lossLabel = "      Encore per subset  ",
         .sizeHead = "Subset   ",

@@ -1,4 +1,5 @@
 #include <spaltwerk/engine/calculate.h>
+#include <spaltwerk/engine/result_report.h>
 
 #include <gtest/gtest.h>
 
@@ -50,25 +51,29 @@ TEST(CalculateTest, RefusedJobStillStoresJobValuesAndTextButNoWhole) {
     EXPECT_EQ(planTable[1].text, "");
 }
 
-// The wholes handed back are the plan the plan table holds, row for row, whole 1 first.
+// The wholes handed back are the plan the plan table holds, row for row, whole 1 first, each
+// piece with the field it came from, and the job as typed and as sorted.
 TEST(CalculateTest, HandsBackTheWholesItStores) {
     PlanTable planTable;
     const Calculation calculation = calculate(kThreeTypes, planTable);
     ASSERT_FALSE(calculation.rejection);
-    ASSERT_EQ(calculation.plan.size(), 5u);
-    EXPECT_EQ(calculation.stats.wholes, 5);
-    EXPECT_EQ(calculation.plan[0], (PatternRow{0, 700, 250}));
-    EXPECT_EQ(calculation.plan[4], (PatternRow{0, 400, 250}));
-    EXPECT_EQ(calculation.lines.size(), 2 * calculation.plan.size());
-    for (std::size_t w = 1; w <= calculation.plan.size(); ++w) {
-        EXPECT_EQ(calculation.plan[w - 1], planTable[static_cast<int>(w)].pattern) << "whole " << w;
+    ASSERT_EQ(calculation.plan.wholes.size(), 5u);
+    EXPECT_EQ(calculation.plan.wholes[0].pieces, (std::vector<PlannedPiece>{{700, 1}, {250, 4}}));
+    EXPECT_EQ(calculation.plan.wholes[4].pieces, (std::vector<PlannedPiece>{{400, 11}, {250, 4}}));
+    EXPECT_EQ(calculation.lines.size(), 2 * calculation.plan.wholes.size());
+    for (std::size_t w = 1; w <= calculation.plan.wholes.size(); ++w) {
+        EXPECT_EQ(patternRowOf(calculation.plan.wholes[w - 1]),
+                  planTable[static_cast<int>(w)].pattern)
+            << "whole " << w;
     }
     EXPECT_EQ(planTable[6].pattern, PatternRow{});
+    EXPECT_EQ(calculation.job.typed.sizes[1], 700);
+    EXPECT_EQ(calculation.job.sorted.sizes[1], 700);
 
     const Calculation refused =
         calculate(jobFields({{"Groesse", "1000"}, {"TM1", "300"}, {"AM5", "4"}}), planTable);
-    EXPECT_TRUE(refused.plan.empty());
-    EXPECT_EQ(refused.stats.wholes, 0);
+    EXPECT_TRUE(refused.plan.wholes.empty());
+    EXPECT_EQ(refused.job.typed.counts[5], 4);
 }
 
 TEST(CalculateTest, ShorterPlanClearsTheWholesOfTheLongerOneBefore) {

@@ -32,9 +32,9 @@ TEST_P(DistributionRunTest, ReportsTheBestPlanOfTheSearch) {
     const Calculation calculation = calculate(c.fields, planTable);
     ASSERT_FALSE(calculation.rejection);
     EXPECT_EQ(planOf(planTable), c.plan);
-    EXPECT_EQ(calculation.stats.wholes, static_cast<int>(c.plan.size()));
-    EXPECT_EQ(calculation.stats.waste, c.waste);
-    EXPECT_EQ(calculation.stats.wasteBeforeLast, c.wasteBeforeLast);
+    EXPECT_EQ(pieceSizesOf(calculation.plan), c.plan);
+    EXPECT_EQ(calculation.plan.waste, c.waste);
+    EXPECT_EQ(calculation.plan.wasteBeforeLast, c.wasteBeforeLast);
     EXPECT_FALSE(calculation.stats.stepLimitReached);
 }
 
@@ -101,7 +101,7 @@ TEST(DistributionRunTest, ThousandTwentyFourPartsEachInAWholeOfItsOwn) {
     const std::vector<Pattern> plan = planOf(planTable);
     EXPECT_EQ(plan, std::vector<Pattern>(1024, Pattern{60}));
     EXPECT_EQ(calculation.stats.steps, 1024);
-    EXPECT_EQ(calculation.stats.waste, 1024 * 40);
+    EXPECT_EQ(calculation.plan.waste, 1024 * 40);
     EXPECT_EQ(calculation.lines.back(), std::string(84, '='));
     EXPECT_EQ(calculation.lines[2 * 1023].substr(0, 12), " ( 01024 ) *");
 }

@@ -45,7 +45,7 @@ std::vector<Pattern> candidatesOf(std::int32_t wholeSize, std::int32_t lossPerCu
         row.count[t] = counts[t];
     }
     CandidateList list{};
-    EnumeratePatterns(row, wholeSize, lossPerCut, list);
+    EnumeratePatterns(row, WholeRule{wholeSize, lossPerCut}, list);
 
     std::vector<Pattern> candidates;
     for (int k = 1; k <= list.candLast; ++k) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +9,8 @@
 #include <spaltwerk/engine/job.h>
 #include <spaltwerk/engine/job_fields.h>
 #include <spaltwerk/engine/plan_table.h>
+
+#include "seeded_random.h"
 
 namespace spaltwerk::engine::testing {
 
@@ -20,22 +21,7 @@ struct Part {
     std::int32_t count;
 };
 
-// A seeded generator with its own ranges, so that a seed means the same cases on every library.
-class Random {
-  public:
-    explicit Random(std::uint32_t seed) : engine_(seed) {}
-
-    // Evenly from low to high, both included.
-    template <typename Integer>
-    Integer between(Integer low, Integer high) {
-        const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low + 1);
-        return static_cast<Integer>(low + static_cast<std::int64_t>(engine_() % span));
-    }
-    bool oneIn(int n) { return between(1, n) == 1; }
-
-  private:
-    std::mt19937 engine_;
-};
+using spaltwerk::testing::Random;
 
 // A job of the given parts in type slots 1, 2, ... in their order, not sorted.
 Job jobOf(std::int32_t wholeSize, std::int32_t lossPerCut, const std::vector<Part>& parts);

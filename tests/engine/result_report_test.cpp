@@ -45,9 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(ReportPlanTest, EveryWholeLineIsFollowedByTheRuleLine) {
-    const std::vector<PatternRow> wholes = {rowOf({500, 300, 200}), rowOf({600}), rowOf({600})};
+    Job job;
+    job.wholeSize = 1000;
+    const Plan plan = makePlan(job, {{500, 300, 200}, {600}, {600}});
     PlanTable planTable;
-    const std::vector<std::string> lines = reportPlan(wholes, planTable);
+    const std::vector<std::string> lines = reportPlan(plan, planTable);
+    EXPECT_EQ(reportLines(plan), lines);
+    EXPECT_EQ(planTable[1].pattern, rowOf({500, 300, 200}));
+    EXPECT_EQ(planTable[3].pattern, rowOf({600}));
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1], std::string(84, '='));
     EXPECT_EQ(lines[3], lines[1]);

@@ -13,7 +13,7 @@
 
 #include <spaltwerk/engine/calculate.h>
 #include <spaltwerk/engine/job_fields.h>
-#include <spaltwerk/tools/job_file.h>
+#include <spaltwerk/formats/job_file.h>
 
 namespace {
 
@@ -60,8 +60,8 @@ void checkPlan(const PlanTable& planTable, const JobFields& fields) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::string_view content(reinterpret_cast<const char*>(bytes), size);
     try {
-        spaltwerk::tools::parseJobFile(content);
-    } catch (const spaltwerk::tools::JobFileError&) {
+        spaltwerk::formats::parseJobFile(content);
+    } catch (const spaltwerk::formats::JobFileError&) {
         // refused with a message, as spaltwerk-batch does
     }
 

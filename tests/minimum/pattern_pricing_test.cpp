@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <vector>
 
+#include "column_generation.h"
 #include "cutting_instance.h"
 #include "pattern_pricing.h"
+#include "seeded_random.h"
 
 namespace spaltwerk::minimum {
 namespace {
@@ -40,20 +42,18 @@ void tryEvery(const CuttingInstance& instance, const std::vector<int>& demand,
 
 // Up to five types with lengths around a whole's fifth, some of no length or less, values of
 // either sign; demands up to 31, so that the 29-piece limit binds too.
-CuttingInstance randomInstance(std::mt19937& random, std::vector<int>& demand,
+CuttingInstance randomInstance(spaltwerk::testing::Random& random, std::vector<int>& demand,
                                std::vector<double>& values) {
-    auto between = [&random](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random);
-    };
+    auto between = [&random](int low, int high) { return random.between(low, high); };
     CuttingInstance instance;
-    instance.wholeSize = between(20, 400);
+    const int wholeSize = between(20, 400);
     const int loss = between(-8, 6);
-    instance.capacity = instance.wholeSize + loss;
+    instance.rule = {wholeSize, loss};
     const int types = between(1, 5);
     demand.clear();
     values.clear();
     for (int t = 0; t < types; ++t) {
-        const int size = between(1, static_cast<int>(instance.wholeSize) - 1);
+        const int size = between(1, wholeSize - 1);
         const int count = between(0, 9) == 0 ? between(29, 31) : between(1, 6);
         instance.types.push_back({size, size + loss, count});
         demand.push_back(between(0, count));
@@ -63,7 +63,7 @@ CuttingInstance randomInstance(std::mt19937& random, std::vector<int>& demand,
 }
 
 TEST(PatternPricingTest, FindsTheMostValuablePatternThatFits) {
-    std::mt19937 random(4711);
+    spaltwerk::testing::Random random(4711);
     std::vector<int> demand;
     std::vector<double> values;
     for (int round = 0; round < 3000; ++round) {
@@ -86,6 +86,41 @@ TEST(PatternPricingTest, FindsTheMostValuablePatternThatFits) {
         // Stopped after a few nodes, the pricing still bounds every pattern from above.
         const PricedPattern stopped = priceBestPattern(instance, demand, values, 3);
         EXPECT_GE(stopped.upperBound, best.value - 1e-9) << where;
+    }
+}
+
+// The bound without a linear program: the larger of the parts over the most pieces a whole can
+// hold and the parts' lengths over the room of a whole.
+TEST(ElementaryBoundTest, IsTheLargerOfMaterialAndPiecesPerWhole) {
+    struct Case {
+        std::int32_t wholeSize;
+        std::int32_t loss;
+        std::vector<PartType> types;
+        int bound;
+    };
+    auto type = [](std::int64_t size, std::int64_t loss, int count) {
+        return PartType{size, size + loss, count};
+    };
+    const std::vector<Case> cases = {
+        {1000, 0, {type(300, 0, 5)}, 2},                     // 1500 of material
+        {1000, 100, {type(300, 100, 6)}, 3},                 // 2400 with losses, 1100 a whole
+        {1000, 0, {type(10, 0, 60)}, 3},                     // 29 pieces a whole at most
+        {1000, 0, {type(990, 0, 1), type(10, 0, 29)}, 2},    // 30 pieces, 1280 of material
+        {1000, 0, {type(600, 0, 3)}, 3},                     // one 600 a whole
+        {100, -50, {type(60, -50, 4)}, 1},                   // 40 with the negative loss
+        {100, -200, {type(60, -200, 30)}, 2},                // no room by material
+        {2000000000, 0, {type(1999999999, 0, 1024)}, 1024},  // sums beyond 32 bits
+        {2147483647, 2147483647, {type(2147483646, 2147483647, 1)}, 1},
+    };
+    for (const Case& c : cases) {
+        CuttingInstance instance{{c.wholeSize, c.loss}, c.types, 0};
+        std::vector<int> demand;
+        for (const PartType& t : c.types) {
+            instance.parts += t.count;
+            demand.push_back(t.count);
+        }
+        EXPECT_EQ(elementaryBound(instance, demand), c.bound)
+            << c.wholeSize << " " << c.loss << " " << c.types[0].size;
     }
 }
 

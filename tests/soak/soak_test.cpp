@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <optional>
-#include <random>
 
 #include <spaltwerk/engine/calculate.h>
 #include "app_test_support.h"
+#include "seeded_random.h"
 #include "temporary_queue.h"
 
 using namespace spaltwerk::app;
@@ -26,7 +26,7 @@ constexpr int kCommands = 2000;
 constexpr int kPrintEvery = 100;
 constexpr int kMemoryBaselineAt = 200;
 constexpr long kAllowedGrowthKb = 8 * 1024;
-constexpr std::mt19937::result_type kSeed = 20261217;
+constexpr std::uint32_t kSeed = 20261217;
 
 // Under AddressSanitizer freed memory is held in quarantine, so the resident memory grows by
 // design; there LeakSanitizer checks instead, at the end of the run.
@@ -87,10 +87,10 @@ class SoakTest : public WindowTestCase {
     // Calculates by `how` and checks the output area against the engine on the same fields.
     void calculate(Command how);
     void print();
-    int uniform(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+    int uniform(int low, int high) { return random_.between(low, high); }
     bool inResultMode() { return child(form(), "Change")->isVisibleTo(&form()); }
 
-    std::mt19937 random_{kSeed};
+    spaltwerk::testing::Random random_{kSeed};
     std::optional<spaltwerk::testing::TemporaryQueue> queue_;
     int calculations_ = 0;
     int prints_ = 0;

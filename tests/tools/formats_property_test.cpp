@@ -9,7 +9,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,8 +17,10 @@
 #include <nlohmann/json.hpp>
 
 #include <spaltwerk/engine/calculate.h>
+#include <spaltwerk/formats/job_file.h>
 #include <spaltwerk/tools/batch_run.h>
-#include <spaltwerk/tools/job_file.h>
+
+#include "seeded_random.h"
 
 namespace spaltwerk::tools {
 namespace {
@@ -48,10 +49,9 @@ BatchRun run(const std::string& jobText, OutputFormat format, const std::string&
 
 // A job file of up to 18 part types in random grid columns; now and then a text line of any
 // bytes, a negative loss, ten-digit sizes, or two fields of one size (which the window refuses).
-std::string randomJobFile(std::mt19937& random) {
+std::string randomJobFile(spaltwerk::testing::Random& random) {
     auto between = [&random](std::int64_t low, std::int64_t high) {
-        return low +
-               static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(high - low + 1));
+        return random.between(low, high);
     };
     const std::int64_t whole =
         between(0, 7) == 0 ? between(1000000000, 2147483647) : between(30, 100000);
@@ -134,7 +134,8 @@ void expectPlanDescribedAlike(const std::string& jobText, const BatchRun& text, 
 
     // The text is the engine's own lines.
     auto planTable = std::make_unique<engine::PlanTable>();
-    const engine::Calculation calculation = engine::calculate(parseJobFile(jobText), *planTable);
+    const engine::Calculation calculation =
+        engine::calculate(formats::parseJobFile(jobText), *planTable);
     std::string engineLines;
     for (const std::string& line : calculation.lines) {
         engineLines += line + "\n";
@@ -185,11 +186,11 @@ void expectWellFormedSvg(const std::string& svg, const std::string& where) {
 }
 
 TEST(FormatsPropertyTest, TextJsonAndSvgOfRandomJobsShowOnePlan) {
-    std::mt19937 random(1317);
+    spaltwerk::testing::Random random(1317);
     const std::filesystem::path documents =
         std::filesystem::temp_directory_path() /
         ("spaltwerk-json-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + std::to_string(random()));
+         "-" + std::to_string(random.between(0, 999999999)));
     std::filesystem::create_directories(documents);
     int plans = 0;
     int refusals = 0;

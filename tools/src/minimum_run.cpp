@@ -1,8 +1,7 @@
 #include <spaltwerk/tools/minimum_run.h>
 
 #include <memory>
-
-#include <spaltwerk/engine/job.h>
+#include <vector>
 
 #include "minimum_plugin_loader.h"
 
@@ -15,35 +14,34 @@ static_assert(kSpaltwerkMinimumSlots == engine::kTypeSlots);
 static_assert(kSpaltwerkMinimumSlots == engine::kPositions);
 static_assert(kSpaltwerkMinimumWholes == engine::kMaxWholes);
 
-// The accepted job, sorted as the search sees it, with the plan to fall back on.
+// The accepted job, as typed and sorted, with the plan to fall back on.
 struct PluginJob {
     SpaltwerkMinimumJob job{};
     std::vector<SpaltwerkMinimumWhole> fallback;
 };
 
-std::unique_ptr<PluginJob> pluginJobOf(const engine::JobFields& fields) {
-    engine::Job job = engine::readJob(fields);
-    engine::checkAndSortJob(job);
+std::unique_ptr<PluginJob> pluginJobOf(const engine::CheckedJob& acceptedJob) {
     auto given = std::make_unique<PluginJob>();
-    given->job.wholeSize = job.wholeSize;
-    given->job.lossPerCut = job.lossPerCut;
+    given->job.wholeSize = acceptedJob.sorted.wholeSize;
+    given->job.lossPerCut = acceptedJob.sorted.lossPerCut;
     for (int t = 1; t <= engine::kTypeSlots; ++t) {
-        given->job.sizes[t] = job.sizes[t];
-        given->job.counts[t] = job.counts[t];
+        given->job.typedSizes[t] = acceptedJob.typed.sizes[t];
+        given->job.typedCounts[t] = acceptedJob.typed.counts[t];
+        given->job.sizes[t] = acceptedJob.sorted.sizes[t];
+        given->job.counts[t] = acceptedJob.sorted.counts[t];
     }
     return given;
 }
 
 }  // namespace
 
-MinimumOutcome findMinimumPlan(const engine::JobFields& fields,
-                               const std::vector<engine::PatternRow>& windowPlan) {
+MinimumOutcome findMinimumPlan(const engine::Calculation& accepted) {
     const SpaltwerkMinimumApi& plugin = minimumPlugin();
-    std::unique_ptr<PluginJob> given = pluginJobOf(fields);
-    for (const engine::PatternRow& row : windowPlan) {
-        SpaltwerkMinimumWhole& whole = given->fallback.emplace_back();
-        for (int p = 1; p <= kSpaltwerkMinimumSlots; ++p) {
-            whole.pieces[p] = row[p];
+    std::unique_ptr<PluginJob> given = pluginJobOf(accepted.job);
+    for (const engine::PlannedWhole& whole : accepted.plan.wholes) {
+        given->fallback.push_back(SpaltwerkMinimumWhole{});
+        for (std::size_t p = 0; p < whole.pieces.size(); ++p) {
+            given->fallback.back().pieces[p + 1] = whole.pieces[p].size;
         }
     }
     given->job.fallbackWholes = static_cast<int32_t>(given->fallback.size());
@@ -53,24 +51,19 @@ MinimumOutcome findMinimumPlan(const engine::JobFields& fields,
     if (plugin.findMinimumPlan(&given->job, result.get()) != 0) {
         throw SolverUnavailable("the solver plugin failed on this job");
     }
-    MinimumOutcome outcome;
-    outcome.lowerBound = result->lowerBound;
-    outcome.proven = result->proven != 0;
+    std::vector<engine::PieceSizes> wholes;
     for (int w = 1; w <= result->wholeCount; ++w) {
-        engine::PatternRow& row = outcome.wholes.emplace_back();
-        std::int64_t rest = given->job.wholeSize;
-        for (int p = 1; p <= engine::kPositions; ++p) {
-            row[p] = result->wholes[w].pieces[p];
-            rest -= row[p];
+        engine::PieceSizes& sizes = wholes.emplace_back();
+        for (int p = 1; p <= kSpaltwerkMinimumSlots && result->wholes[w].pieces[p] > 0; ++p) {
+            sizes.push_back(result->wholes[w].pieces[p]);
         }
-        outcome.waste += rest;
     }
-    return outcome;
+    return {engine::makePlan(accepted.job.typed, wholes), result->lowerBound, result->proven != 0};
 }
 
-int findLowerBound(const engine::JobFields& fields) {
+int findLowerBound(const engine::CheckedJob& acceptedJob) {
     const SpaltwerkMinimumApi& plugin = minimumPlugin();
-    const std::unique_ptr<PluginJob> given = pluginJobOf(fields);
+    const std::unique_ptr<PluginJob> given = pluginJobOf(acceptedJob);
     int32_t bound = 0;
     if (plugin.findLowerBound(&given->job, &bound) != 0) {
         throw SolverUnavailable("the solver plugin failed on this job");

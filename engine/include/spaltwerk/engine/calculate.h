@@ -5,26 +5,28 @@
 #include <string>
 #include <vector>
 
+#include <spaltwerk/engine/job.h>
 #include <spaltwerk/engine/job_fields.h>
 #include <spaltwerk/engine/messages.h>
+#include <spaltwerk/engine/plan.h>
 #include <spaltwerk/engine/plan_table.h>
 
 namespace spaltwerk::engine {
 
-// Figures of one run, for scripts and benchmarks; the window shows none of them.
+// Figures of the window's search, for scripts and benchmarks; the window shows none of them.
 struct CalculationStats {
     std::int32_t steps = 0;  // forward steps completed
     bool stepLimitReached = false;
-    int wholes = 0;                    // plan.size()
-    std::int64_t waste = 0;            // total rest of the reported plan
-    std::int64_t wasteBeforeLast = 0;  // its rest before the last whole
 };
 
+// One Calculate's result, with the job it read, so that what comes after it (a solver, a bound,
+// an output format) needs neither the fields nor the checks again.
 struct Calculation {
     std::vector<std::string> lines;      // the output area's lines
-    std::vector<PatternRow> plan;        // the reported wholes: whole w at [w - 1]
+    Plan plan;                           // the reported wholes; none for a refused job
     std::optional<Rejection> rejection;  // set when a check refused the job
     CalculationStats stats;
+    CheckedJob job;
 };
 
 // One whole Calculate without the window: clears the plan table's numbers, reads and checks the

@@ -21,6 +21,13 @@ struct Job {
     DemandRow counts{};
 };
 
+// A job as typed and as checked and sorted for the searches. Only the sorted job of an accepted
+// job is complete: a refused job's checks stop where one fails.
+struct CheckedJob {
+    Job typed;
+    Job sorted;
+};
+
 // Reads the fields in the order TM1..TM19, Groesse, Verlustname, AM1..AM19.
 // Throws ConversionError at the first given text that is no whole number.
 Job readJob(const JobFields& fields);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <spaltwerk/engine/job.h>
+#include <spaltwerk/engine/plan.h>
 #include <spaltwerk/engine/plan_table.h>
 
 namespace spaltwerk::engine {
@@ -19,11 +19,13 @@ std::string patternLine(int w, const PatternRow& pieces);
 // The same line; also copies the pieces into record w's pattern.
 std::string patternLine(int w, const PatternRow& pieces, PlanTable& planTable);
 
-// The output area's lines for a plan: each whole's line followed by the rule line; also writes
-// the plan into the plan table.
-std::vector<std::string> reportPlan(const std::vector<PatternRow>& wholes, PlanTable& planTable);
+// A whole's pieces at positions 1, 2, ... as the plan table holds them.
+PatternRow patternRowOf(const PlannedWhole& whole);
 
-// The job as typed, field by field (not the sorted rows), and the print text line.
-void storeJobValues(const Job& typedJob, const std::string& printText, PlanTable& planTable);
+// The output area's lines for a plan: each whole's line followed by the rule line.
+std::vector<std::string> reportLines(const Plan& plan);
+
+// The same lines; also writes the plan into the plan table.
+std::vector<std::string> reportPlan(const Plan& plan, PlanTable& planTable);
 
 }  // namespace spaltwerk::engine

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include <spaltwerk/engine/job.h>
+#include <spaltwerk/engine/plan.h>
 
 namespace spaltwerk::minimum {
-
-// The piece sizes of one whole, largest first.
-using Pattern = std::vector<std::int32_t>;
 
 // How much work one run may do, by counts only, so that a job gives the same plan everywhere.
 struct WorkLimits {
@@ -21,19 +16,15 @@ struct WorkLimits {
 
 struct MinimumPlan {
     // In report order: identical wholes next to each other, larger patterns first, the whole
-    // with the largest rest last.
-    std::vector<Pattern> wholes;
+    // with the largest rest last; each whole's pieces largest first.
+    engine::Plan plan;
     int lowerBound = 0;   // no plan of this job has fewer wholes
-    bool proven = false;  // wholes.size() == lowerBound
+    bool proven = false;  // plan.wholes.size() == lowerBound
 };
 
-// Whether the pieces fit into one whole: at most 29 of them, and together with one loss per cut
-// between two pieces not longer than the whole (64-bit sums, negative losses included).
-bool fitsInWhole(const Pattern& pieces, std::int32_t wholeSize, std::int32_t lossPerCut);
-
-// A plan with the fewest wholes for an accepted, sorted job, found within the limits; never
-// more wholes than fallbackPlan, a valid plan of the same job (the window's).
-MinimumPlan findMinimumPlan(const engine::Job& sortedJob, const std::vector<Pattern>& fallbackPlan,
+// A plan with the fewest wholes for an accepted job, found within the limits; never more
+// wholes than fallbackPlan, a valid plan of the same job (the window's).
+MinimumPlan findMinimumPlan(const engine::CheckedJob& acceptedJob, const engine::Plan& fallbackPlan,
                             const WorkLimits& limits = {});
 
 // The lower bound alone: the linear relaxation of the pattern model, rounded up.

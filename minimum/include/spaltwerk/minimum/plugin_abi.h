@@ -8,7 +8,7 @@
 extern "C" {
 #endif
 
-#define SPALTWERK_MINIMUM_ABI_VERSION 1
+#define SPALTWERK_MINIMUM_ABI_VERSION 2
 #define SPALTWERK_MINIMUM_ENTRY "spaltwerk_minimum_entry"
 #define SPALTWERK_MINIMUM_PLUGIN_FILE "spaltwerk-minimum.so"
 
@@ -19,10 +19,13 @@ typedef struct SpaltwerkMinimumWhole {
     int32_t pieces[kSpaltwerkMinimumSlots + 1];
 } SpaltwerkMinimumWhole;
 
-/* An accepted job, sorted, and a valid plan of it to fall back on (may be empty). */
+/* An accepted job, as typed (slot k the fields TM<k> and AM<k>) and sorted, and a valid plan of
+   it to fall back on (may be empty). */
 typedef struct SpaltwerkMinimumJob {
     int32_t wholeSize;
     int32_t lossPerCut;
+    int32_t typedSizes[kSpaltwerkMinimumSlots + 1];
+    int32_t typedCounts[kSpaltwerkMinimumSlots + 1];
     int32_t sizes[kSpaltwerkMinimumSlots + 1];
     int32_t counts[kSpaltwerkMinimumSlots + 1];
     int32_t fallbackWholes;

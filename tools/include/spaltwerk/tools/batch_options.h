@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <spaltwerk/tools/exit_codes.h>
+
 namespace spaltwerk::tools {
 
 enum class OutputFormat { Text, Json, Svg };
@@ -22,8 +24,6 @@ class UsageError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
-
-inline constexpr int kExitUsage = 64;
 
 // Reads the command line into options. Returns the exit code where the command line ends the
 // run: 0 after --help (the help on out), kExitUsage after a usage error (what is wrong and the

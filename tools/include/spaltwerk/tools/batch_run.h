@@ -4,13 +4,12 @@
 #include <string_view>
 
 #include <spaltwerk/tools/batch_options.h>
+#include <spaltwerk/tools/exit_codes.h>
 
 namespace spaltwerk::tools {
 
-inline constexpr int kExitRefused = 1;
-
 // Calculates the job of a job file and writes the plan in the chosen format on out; a refusal
-// goes to err (and, as JSON, to out too). Returns 0 for a plan, kExitRefused for a refusal.
+// goes to err (and, as JSON, to out too). Returns kExitPlan for a plan, kExitRefused for a refusal.
 // Throws JobFileError for a broken job file and ConversionError for a field that is no whole
 // number, before anything is written.
 int runBatch(const BatchOptions& options, std::string_view jobText, std::ostream& out,
