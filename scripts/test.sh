@@ -3,6 +3,8 @@
 #   build/           Release with GCC, as users and packagers build it: the whole suite, the
 #                    print tests on a print server of their own (nothing of the machine's
 #                    printing is touched) and the Debian package checked
+#   build-notests/   Release with GCC and -DBUILD_TESTING=OFF: built only, so that a packager's
+#                    build without the tests stays possible
 #   build-clang/     Release with clang: built, and the suite run
 #   build-sanitize/  Debug (assertions on) under AddressSanitizer and UndefinedBehaviorSanitizer:
 #                    the suite run again; at -O1, as the sanitizers advise, since at -O0 the
@@ -19,6 +21,11 @@ step "Release with GCC"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
+
+step "Release with GCC, without the tests"
+cmake -S . -B build-notests -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build-notests -j2
 
 step "Release with clang"
 CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release \
