@@ -5,6 +5,8 @@
 #                    printing is touched) and the Debian package checked
 #   build-web/       the page: the engine's WebAssembly module (emscripten) and the site, its
 #                    answers held to build/'s spaltwerk-batch, the site in headless chromium
+#   build-notests/   Release with GCC and -DBUILD_TESTING=OFF: built only, so that a packager's
+#                    build without the tests stays possible
 #   build-clang/     Release with clang: built, and the suite run
 #   build-sanitize/  Debug (assertions on) under AddressSanitizer and UndefinedBehaviorSanitizer:
 #                    the suite run again; at -O1, as the sanitizers advise, since at -O0 the
@@ -25,6 +27,11 @@ ctest --test-dir build --output-on-failure -j2
 step "the page: WebAssembly build, the module against spaltwerk-batch, the site in chromium"
 scripts/web.sh --build-only
 tests/web/run.sh
+
+step "Release with GCC, without the tests"
+cmake -S . -B build-notests -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build-notests -j2
 
 step "Release with clang"
 CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release \
