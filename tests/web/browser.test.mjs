@@ -279,14 +279,43 @@ describe('the page', () => {
     });
   });
 
-  test('remembers the language', async () => {
-    await withPage(browser, server.url, {}, async ({ context, page }) => {
+  // German: the window's captions; English: what each field is.
+  const labels = {
+    D: ['Größe des Ganzen', 'Verlust je Teilung', 'Teilgröße 1', 'Anzahl 19', 'Text für Ausdruck', 'Berechnen'],
+    E: ['Whole length', 'Loss per cut', 'Part length 1', 'Count 19', 'Text for printing', 'Compute'],
+  };
+  const named = (page) =>
+    page.evaluate(() => [
+      ...['Groesse', 'Verlustname', 'TM1', 'AM19', 'textfeld'].map((id) => document.getElementById(id).labels[0].textContent),
+      document.getElementById('calculate').textContent,
+    ]);
+
+  test('speaks German first, English by a switch that it remembers', async () => {
+    await withPage(browser, server.url, {}, async ({ page }) => {
       await page.goto(server.url);
-      assert.equal(await page.textContent('label[for=Groesse]'), 'Größe des Ganzen');
+      assert.deepEqual(await named(page), labels.D);
       await page.click('#language');
+      assert.deepEqual(await named(page), labels.E);
       await page.reload();
-      assert.equal(await page.textContent('label[for=Groesse]'), 'Whole length');
+      assert.deepEqual(await named(page), labels.E);
       assert.equal((await shown(page)).lang, 'en');
+    });
+  });
+
+  test('a result follows a switch of language: its refusal, diagram and printout', async () => {
+    await withPage(browser, server.url, {}, async ({ page }) => {
+      await answered(page, () => page.goto(address(REFUSED, 'D')), { fresh: true });
+      assert.equal((await shown(page)).message, ' Doppelte Teilgröße! ');
+      await answered(page, () => page.click('#language'));
+      const seen = await shown(page);
+      assert.equal(seen.message, ' Double subset! ');
+      assert.equal(seen.mode, 'result');
+      assert.match(await page.textContent('#print'), /All statements without guaranty!/);
+      // Only the fragment changes: the same page takes the new job.
+      await answered(page, () => page.goto(address(TWELVE, 'E')));
+      await answered(page, () => page.click('#language'));
+      await assertNative(page, TWELVE, 'D');
+      assert.match(await page.textContent('#print'), /Alle Angaben ohne Gewähr!/);
     });
   });
 
