@@ -38,4 +38,12 @@ std::string_view rejectionMessage(Rejection rejection, bool english) {
     return english ? pair.english : pair.german;
 }
 
+std::string conversionMessage(std::string_view fieldText, bool english) {
+    const std::string_view after =
+        english ? "' is not a valid whole number." : "' ist keine gültige ganze Zahl.";
+    std::string message = "'";
+    message.append(fieldText).append(after);
+    return message;
+}
+
 }  // namespace spaltwerk::engine

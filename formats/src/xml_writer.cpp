@@ -1,8 +1,6 @@
 #include "xml_writer.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -182,12 +180,26 @@ std::string xmlText(std::string_view bytes) {
 }
 
 std::string coordinate(double value) {
-    std::array<char, 32> digits{};
-    const double rounded = std::round(value * 100.0) / 100.0;
-    const auto [end, error] =
-        std::to_chars(digits.data(), digits.data() + digits.size(), rounded == 0.0 ? 0.0 : rounded,
-                      std::chars_format::fixed);
-    return error == std::errc{} ? std::string(digits.data(), end) : std::string("0");
+    // In whole hundredths and by integer arithmetic: the same digits on every standard library
+    // and in every locale.
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15) {
+        return "0";
+    }
+    const auto hundredths = static_cast<long long>(std::round(value * 100.0));
+    const unsigned long long magnitude = hundredths < 0
+                                             ? 0ULL - static_cast<unsigned long long>(hundredths)
+                                             : static_cast<unsigned long long>(hundredths);
+    std::string text(hundredths < 0 ? 1 : 0, '-');
+    text += std::to_string(magnitude / 100);
+    const unsigned long long cents = magnitude % 100;
+    if (cents != 0) {
+        text += '.';
+        text += static_cast<char>('0' + cents / 10);
+        if (cents % 10 != 0) {
+            text += static_cast<char>('0' + cents % 10);
+        }
+    }
+    return text;
 }
 
 }  // namespace spaltwerk::formats

@@ -152,5 +152,13 @@ TEST(MessagesTest, EveryCheckHasItsGermanAndEnglishText) {
     }
 }
 
+// The text stands as typed, quotes and percent signs included.
+TEST(MessagesTest, ConversionMessageQuotesTheFieldsText) {
+    EXPECT_EQ(conversionMessage("12.5", false), "'12.5' ist keine gültige ganze Zahl.");
+    EXPECT_EQ(conversionMessage("12.5", true), "'12.5' is not a valid whole number.");
+    EXPECT_EQ(conversionMessage("'%1", true), "''%1' is not a valid whole number.");
+    EXPECT_EQ(conversionMessage("", false), "'' ist keine gültige ganze Zahl.");
+}
+
 }  // namespace
 }  // namespace spaltwerk::engine

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +47,9 @@ TEST(SvgTextTest, AnyBytesBecomeCharactersXmlCanHold) {
 
 TEST(SvgTextTest, CoordinatesAreShortAndRounded) {
     const std::vector<std::pair<double, std::string>> cases = {
-        {1.0, "1"}, {0.125, "0.13"}, {-0.001, "0"}, {1000000, "1000000"}, {12.5, "12.5"},
+        {1.0, "1"},     {0.125, "0.13"},     {-0.001, "0"},  {1000000, "1000000"},
+        {12.5, "12.5"}, {-0.05, "-0.05"},    {0.07, "0.07"}, {-1234.5, "-1234.5"},
+        {2.999, "3"},   {std::nan(""), "0"},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(coordinate(value), expected) << value;

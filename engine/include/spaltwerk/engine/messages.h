@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace spaltwerk::engine {
@@ -16,5 +17,9 @@ enum class Rejection {
 
 // The message shown for a refused job: English when the language code is "E", German otherwise.
 std::string_view rejectionMessage(Rejection rejection, bool english);
+
+// The message for a field's text that is no whole number, as the error box shows it: English
+// or German.
+std::string conversionMessage(std::string_view fieldText, bool english);
 
 }  // namespace spaltwerk::engine
