@@ -441,7 +441,8 @@ describe('print', () => {
       const file = join(scratch, 'report.pdf');
       writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
       const pages = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' }).split('\f');
-      const { report } = engine.calculate(jobText, 'E');
+      const date = await page.evaluate(() => new Intl.DateTimeFormat(undefined, { dateStyle: 'short' }).format(new Date()));
+    const { report } = engine.calculate(jobText, 'E', date);
       assert.ok(report.pages.length >= 2, 'the job should fill more than one page');
       const squeeze = (text) => text.replace(/\s+/g, ' ').trim();
       report.pages.forEach((steps, i) => {

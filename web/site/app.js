@@ -201,6 +201,11 @@ function showResult(result, jobText, { focus, mode }) {
   if (focus) (plan ? ui.lines : ui.change).focus();
 }
 
+// Today as this browser writes a date short, for the printout (the window takes the system's).
+function today() {
+  return new Intl.DateTimeFormat(undefined, { dateStyle: 'short' }).format(new Date());
+}
+
 // Runs a job's text through the engine and shows the answer.
 async function calculate(jobText, { focus = true, mode = 'result' } = {}) {
   const request = ++state.request;
@@ -212,7 +217,7 @@ async function calculate(jobText, { focus = true, mode = 'result' } = {}) {
   }, 300);
   let answer;
   try {
-    answer = await engine.call('calculate', { jobText, lang: state.lang });
+    answer = await engine.call('calculate', { jobText, lang: state.lang, date: today() });
   } catch (error) {
     if (request === state.request) {
       ui.summary.textContent = '';

@@ -4,8 +4,9 @@
 
 const SHEET_WIDTH = 210; // A4, millimetres
 const SHEET_HEIGHT = 297;
-const AREA_WIDTH = 200; // the most of a sheet that any printer can print
-const AREA_HEIGHT = 285;
+// The printable area, where the engine does not say: the most of a sheet that any printer prints.
+const AREA_WIDTH = 190;
+const AREA_HEIGHT = 277;
 
 const mm = (value) => `${value.toFixed(2)}mm`;
 
@@ -24,7 +25,9 @@ function newSheet(container, areaWidth, areaHeight) {
 }
 
 function drawReport(container, report) {
-  const scale = Math.min(AREA_HEIGHT / report.pageHeight, AREA_WIDTH / report.pageWidth);
+  // The engine lays the pages out for a printable area of sheetMm, its rows down its height.
+  const [width, height] = report.sheetMm ?? [AREA_WIDTH, AREA_HEIGHT];
+  const scale = Math.min(height / report.pageHeight, width / report.pageWidth);
   for (const page of report.pages) {
     const area = newSheet(container, report.pageWidth * scale, report.pageHeight * scale);
     for (const step of page) {

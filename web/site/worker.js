@@ -8,7 +8,7 @@ const engine = (async () => {
   const module = await createSpaltwerkEngine();
   const wrap = (name, argTypes) => module.cwrap(name, 'string', argTypes);
   return {
-    calculate: wrap('spaltwerk_calculate', ['string', 'string']),
+    calculate: wrap('spaltwerk_calculate', ['string', 'string', 'string']),
     readJob: wrap('spaltwerk_read_job', ['string']),
     version: wrap('spaltwerk_version', []),
   };
@@ -17,7 +17,7 @@ const engine = (async () => {
 function answer(api, op, args) {
   switch (op) {
     case 'calculate':
-      return api.calculate(String(args.jobText), args.lang === 'E' ? 'E' : 'D');
+      return api.calculate(String(args.jobText), args.lang === 'E' ? 'E' : 'D', String(args.date ?? ''));
     case 'readJob':
       return api.readJob(String(args.jobText));
     case 'version':

@@ -10,12 +10,13 @@ export async function loadEngine(site) {
   const createSpaltwerkEngine = require(join(site, 'spaltwerk-engine.js'));
   // The module's own loader would fetch the .wasm, which node cannot do from a file path.
   const module = await createSpaltwerkEngine({ wasmBinary: readFileSync(join(site, 'spaltwerk-engine.wasm')) });
-  const calculate = module.cwrap('spaltwerk_calculate', 'string', ['string', 'string']);
+  const calculate = module.cwrap('spaltwerk_calculate', 'string', ['string', 'string', 'string']);
   const readJob = module.cwrap('spaltwerk_read_job', 'string', ['string']);
   const version = module.cwrap('spaltwerk_version', 'string', []);
   return {
-    calculateText: calculate,
-    calculate: (jobText, lang) => JSON.parse(calculate(jobText, lang)),
+    // date: the printout's, as the page passes it.
+    calculateText: (jobText, lang, date = '') => calculate(jobText, lang, date),
+    calculate: (jobText, lang, date = '') => JSON.parse(calculate(jobText, lang, date)),
     readJob: (jobText) => JSON.parse(readJob(jobText)),
     version: () => JSON.parse(version()),
   };
