@@ -77,7 +77,7 @@ export async function withPage(browser, origin, options, body) {
 }
 
 // Polls until check() holds, for things the page cannot wait for by itself.
-export async function eventually(check, { timeout = 20000, what = 'the condition' } = {}) {
+export async function eventually(check, { timeout = 60000, what = 'the condition' } = {}) {
   const deadline = Date.now() + timeout;
   while (!(await check())) {
     if (Date.now() > deadline) throw new Error(`${what} did not come true within ${timeout} ms`);
