@@ -154,7 +154,7 @@ logged() {
     shift
     if ! "$@" >"$log" 2>&1; then
         tail -n 40 "$log" >&2
-        die "failed: $* (the whole log: $log)"
+        die "${log##*/} shows a failure; the whole log: $log"
     fi
 }
 
@@ -184,12 +184,15 @@ add_deb_src() {
     done
     local one_line="" deb822=""
     [ ${#list_files[@]} -eq 0 ] || one_line=$(awk -v archives=" $archives" '
-        $1 == "deb" {
-            rest = substr($0, index($0, "deb") + 3)
-            uri = rest; sub(/^[ \t]*(\[[^]]*\])?[ \t]*/, "", uri); sub(/[ \t].*/, "", uri)
-            sub(/\/$/, "", uri)
-            if (index(archives, " " uri " ")) print "deb-src" rest
-        }' "${list_files[@]}")
+        $1 == "deb" || $1 == "deb-src" {
+            rest = substr($0, index($0, $1) + length($1))
+            where = rest; sub(/^[ \t]*(\[[^]]*\])?[ \t]*/, "", where)
+            split(where, word, /[ \t]+/); sub(/\/$/, "", word[1])
+            if ($1 == "deb-src") { present[word[1] " " word[2]] = 1; next }
+            if (index(archives, " " word[1] " ")) { key[++n] = word[1] " " word[2]; line[n] = rest }
+        }
+        END { for (i = 1; i <= n; i++) if (!(key[i] in present)) print "deb-src" line[i] }
+        ' "${list_files[@]}")
     [ ${#deb822_files[@]} -eq 0 ] || deb822=$(awk -v archives=" $archives" '
         BEGIN { RS = ""; FS = "\n" }
         {
@@ -215,7 +218,7 @@ add_deb_src() {
             }
         }' "${deb822_files[@]}")
     [ -n "$one_line$deb822" ] || die "found no deb entry for $archives to add deb-src to"
-    local note="# Added by spaltwerk's scripts/build-coinor-wasm.sh: the sources of the archives' packages."
+    local note="# Added by spaltwerk's scripts/build-coinor-wasm.sh, for apt-get source."
     if [ -n "$one_line" ]; then
         printf '%s\n%s\n' "$note" "$one_line" | "${as_root[@]}" tee "$sources_list.list" >/dev/null
     fi
@@ -228,7 +231,7 @@ add_deb_src() {
 }
 if ! sources_known; then
     add_deb_src
-    sources_known || die "apt offers not the sources of ${sources[*]}"
+    sources_known || die "apt does not offer the sources of ${sources[*]}"
 fi
 
 say "building ${sources[*]} into $prefix"
