@@ -21,3 +21,14 @@ file(MAKE_DIRECTORY ${host_headers})
 file(CREATE_LINK ${SPALTWERK_NLOHMANN_JSON_INCLUDE}/nlohmann ${host_headers}/nlohmann SYMBOLIC)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${host_headers})
+
+# The solver's module is built where COIN-OR for WebAssembly is given (the prefix that
+# scripts/build-coinor-wasm.sh prints): its pkg-config files, and its libraries found there
+# although they lie outside emscripten's system root.
+set(SPALTWERK_COINOR_WASM "" CACHE PATH
+    "COIN-OR built for WebAssembly (scripts/build-coinor-wasm.sh); empty: no solver module")
+if(SPALTWERK_COINOR_WASM)
+    set(ENV{PKG_CONFIG_LIBDIR} ${SPALTWERK_COINOR_WASM}/lib/pkgconfig)
+    set(ENV{PKG_CONFIG_PATH} "")
+    set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
+endif()

@@ -1,0 +1,62 @@
+#include "page_calculation.h"
+
+#include <spaltwerk/engine/job_fields.h>
+#include <spaltwerk/engine/messages.h>
+#include <spaltwerk/formats/job_file.h>
+#include <spaltwerk/print/printed_report.h>
+
+#include "page_canvas.h"
+
+namespace spaltwerk::web {
+
+std::string document(const json& object) {
+    return object.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::variant<PageCalculation, std::string> calculatePage(std::string_view jobText,
+                                                         std::string_view languageCode) {
+    PageCalculation page;
+    page.english = languageCode == "E";
+    engine::JobFields fields;
+    try {
+        fields = formats::parseJobFile(jobText);
+    } catch (const formats::JobFileError& e) {
+        return document({{"result", "jobFileError"}, {"message", e.what()}});
+    }
+    // Large, so not on the stack.
+    page.planTable = std::make_unique<engine::PlanTable>();
+    page.planTable->setLanguageCode(page.english ? "E" : "D");
+    try {
+        page.calculation = engine::calculate(fields, *page.planTable);
+    } catch (const engine::ConversionError& e) {
+        return document({{"result", "conversionError"},
+                         {"message", engine::conversionMessage(e.text(), page.english)},
+                         {"field", e.fieldName()}});
+    }
+    page.job =
+        formats::jobOutputOf(page.calculation.job.typed, fields.text(engine::kPrintTextField));
+    return page;
+}
+
+json reportOf(const engine::PlanTable& planTable, std::string_view date) {
+    PageCanvas canvas;
+    print::printReport(planTable, canvas, date);
+    json pages = json::array();
+    for (const std::vector<PrintedText>& page : canvas.pages()) {
+        json texts = json::array();
+        for (const PrintedText& text : page) {
+            texts.push_back({{"x", text.column},
+                             {"y", text.row},
+                             {"points", text.points},
+                             {"font", text.font},
+                             {"text", text.text}});
+        }
+        pages.push_back(std::move(texts));
+    }
+    return {{"pageWidth", canvas.pageWidth()},
+            {"pageHeight", print::kPageRows},
+            {"sheetMm", {PageCanvas::kSheetWidthMm, PageCanvas::kSheetHeightMm}},
+            {"pages", std::move(pages)}};
+}
+
+}  // namespace spaltwerk::web
