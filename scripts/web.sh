@@ -2,8 +2,9 @@
 # Builds the page into one folder of static files and serves it on http://127.0.0.1:PORT/:
 #   scripts/web.sh [PORT]          build, then serve (default port 8080) until Ctrl+C
 #   scripts/web.sh --build-only    build only (scripts/test.sh)
-# The WebAssembly module of the engine and the formats is built by emscripten into build-web/,
-# the site assembled into build-web/site/. Installs what it needs where it is missing.
+# The WebAssembly modules, the engine's and the minimum solver's (with COIN-OR for WebAssembly,
+# built once into a cache by scripts/build-coinor-wasm.sh), are built by emscripten into
+# build-web/, the site assembled into build-web/site/. Installs what it needs where it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,7 +24,12 @@ scripts/setup.sh web
 export EM_FROZEN_CACHE=1
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-emcmake cmake -S . -B build-web -DSPALTWERK_WEB=ON -DCMAKE_BUILD_TYPE=Release
+# The solver's libraries: built on the first run (about 20 minutes), taken from the cache after.
+coinor=$(scripts/build-coinor-wasm.sh | tail -n1)
+[ -d "$coinor" ] || { echo "web.sh: no COIN-OR for WebAssembly (got \"$coinor\")" >&2; exit 1; }
+
+emcmake cmake -S . -B build-web -DSPALTWERK_WEB=ON -DCMAKE_BUILD_TYPE=Release \
+    -DSPALTWERK_COINOR_WASM="$coinor"
 cmake --build build-web -j2
 node web/build-site.mjs --engine build-web/web --out build-web/site
 
