@@ -1,0 +1,44 @@
+// The page's side of the minimum solver: its worker, started on the first search only, and what
+// the page says of its answer. The solver runs after the window's plan is on screen and is
+// stopped when that plan gives way (a new calculation, Change, Reset, another language): its
+// worker then ends, since a search may take a second that the next one needs.
+
+import { EngineClient } from './engine-client.js';
+
+export class MinimumSolver {
+  #client = new EngineClient('minimum-worker.js');
+  #search = 0;
+
+  // The solver's answer for a job, or null where stop() or a later search overtook this one.
+  // A failure rejects with the client's Error (loading: the module could not be had).
+  async find(jobText, lang, date) {
+    this.stop();
+    const search = this.#search;
+    try {
+      const { value } = await this.#client.call('minimum', { jobText, lang, date });
+      return search === this.#search ? value : null;
+    } catch (error) {
+      if (search !== this.#search) return null;
+      throw error;
+    }
+  }
+
+  // Drops the search under way, if any, ending its worker.
+  stop() {
+    this.#search += 1;
+    if (this.#client.busy) this.#client.stop();
+  }
+}
+
+// How many wholes fewer than the window's the minimum plan has (0 where none).
+export const fewerWholes = (answer) => answer.windowWholes - answer.minimum.wholes;
+
+// What the page says of a plan answer: [text key, ...args] of texts.js.
+export function verdict(answer) {
+  const fewer = fewerWholes(answer);
+  const { wholes } = answer.minimum;
+  if (fewer > 0) {
+    return answer.proven ? ['minimumFewer', fewer, wholes] : ['minimumFewerUnproven', fewer, wholes, answer.lowerBound];
+  }
+  return answer.proven ? ['minimumIsThis', answer.lowerBound] : ['minimumUnproven', answer.lowerBound];
+}
