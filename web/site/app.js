@@ -1,6 +1,6 @@
-// The page: the job form, the address, the engine worker's answers and their drawing. Whatever
-// the engine gives back is shown as text (textContent, an <img> of the diagram): a job from an
-// address, a file or a paste is data and never markup.
+// The page: the job form, the address, the engine worker's answers and their drawing, then the
+// minimum solver's beside them. Whatever the engine gives back is shown as text (textContent, an
+// <img> of the diagram): a job from an address, a file or a paste is data and never markup.
 
 import { EngineClient } from './engine-client.js';
 import {
@@ -15,8 +15,10 @@ import {
   utf8Length,
 } from './fields.js';
 import { jobAddress, parseAddress } from './address.js';
+import { MinimumSolver, fewerWholes, verdict } from './minimum.js';
 import { parsePastedParts } from './paste.js';
 import { diagramGeometry, drawPrintout } from './print.js';
+import { SOLVER } from './solver.js';
 import { loadJob, loadLanguage, saveJob, saveLanguage } from './store.js';
 import { TEXTS, message } from './texts.js';
 
@@ -39,23 +41,38 @@ const ui = {
   message: byId('message'),
   lines: byId('lines'),
   diagram: byId('diagram'),
-  diagramImage: byId('diagram').querySelector('img'),
+  minimumStatus: byId('minimum-status'),
+  planChoice: byId('plan-choice'),
+  showWindow: byId('show-window'),
+  showMinimum: byId('show-minimum'),
+  minimumLines: byId('minimum-lines'),
+  minimumDiagram: byId('minimum-diagram'),
   print: byId('print-button'),
   saveSvg: byId('save-svg'),
+  saveJson: byId('save-json'),
   printout: byId('print'),
   version: byId('version'),
 };
 
 const engine = new EngineClient('worker.js', window.spaltwerkEngineWorker);
+// Only on a site that holds the solver; its worker starts with the first search.
+const solver = SOLVER ? new MinimumSolver() : null;
 
 const state = {
   lang: 'D',
   mode: 'input',
-  // The result on screen: { jobText, result }; the diagram's object URL beside it.
+  // The result on screen: { jobText, result }.
   shown: null,
-  svgUrl: null,
+  // Each plan's diagram on screen, { url, geometry, description }, by 'window' and 'minimum'.
+  diagrams: { window: null, minimum: null },
   // Each calculation's number: an answer that a later request or a Reset overtook is dropped.
   request: 0,
+  // The minimum solver's search for the plan on screen: { status, answer, error }, status one
+  // of waiting (not yet said), working, done, failed, stopped.
+  minimum: null,
+  // The plan chosen to be shown, 'window' or 'minimum'; kept while the same job is calculated
+  // again (in the other language), so that the minimum plan comes back when its answer does.
+  view: 'window',
 };
 
 const t = (key, ...args) => message(state.lang, [key, ...args]);
@@ -126,38 +143,157 @@ function clearInvalid() {
   }
 }
 
-function showDiagram(svg, wholes) {
-  if (state.svgUrl) URL.revokeObjectURL(state.svgUrl);
-  state.svgUrl = null;
-  const image = ui.diagramImage;
-  if (!svg) {
-    image.removeAttribute('src');
-    image.alt = '';
-    ui.diagram.hidden = true;
-    ui.saveSvg.disabled = true;
-    return null;
-  }
-  state.svgUrl = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+// Draws a plan's diagram (which: 'window' or 'minimum') into its figure, or empties it; showPlan
+// decides which figure is seen. No <img> stays without a picture.
+function drawDiagram(which, svg, description) {
+  const figure = which === 'window' ? ui.diagram : ui.minimumDiagram;
+  if (state.diagrams[which]) URL.revokeObjectURL(state.diagrams[which].url);
+  state.diagrams[which] = null;
+  figure.replaceChildren();
+  if (!svg) return;
+  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  const image = document.createElement('img');
   const geometry = diagramGeometry(svg);
   if (geometry) {
     image.width = geometry.width;
     image.height = geometry.height;
   }
-  image.alt = t('diagramAlt', wholes);
-  image.src = state.svgUrl;
-  ui.diagram.hidden = false;
-  ui.saveSvg.disabled = false;
-  return { url: state.svgUrl, geometry, description: image.alt };
+  image.alt = description;
+  image.src = url;
+  figure.append(image);
+  state.diagrams[which] = { url, geometry, description };
+}
+
+// The minimum plan, where the solver found one with fewer wholes than the window's.
+function fewerPlan() {
+  const answer = state.minimum?.answer;
+  return answer && fewerWholes(answer) > 0 ? answer : null;
+}
+
+// Which plan the output shows, with what belongs to it: lines, diagram, counts, printout,
+// downloads. The minimum plan only where it has fewer wholes and was chosen.
+function showPlan() {
+  const result = state.shown?.result;
+  const fewer = fewerPlan();
+  const minimum = Boolean(fewer) && state.view === 'minimum';
+  const plan = result?.result === 'plan';
+  ui.lines.hidden = minimum || !result || result.lines.length === 0;
+  ui.diagram.hidden = minimum || !state.diagrams.window;
+  ui.minimumLines.hidden = !minimum;
+  ui.minimumDiagram.hidden = !minimum || !state.diagrams.minimum;
+  ui.planChoice.hidden = !fewer;
+  if (fewer) {
+    ui.showWindow.checked = !minimum;
+    ui.showMinimum.checked = minimum;
+    ui.showWindow.nextElementSibling.textContent = t('windowPlan', fewer.windowWholes);
+    ui.showMinimum.nextElementSibling.textContent = t('minimumPlan', fewer.minimum.wholes, fewer.proven);
+  }
+  if (minimum) {
+    const { wholes, waste } = fewer.minimum;
+    ui.summary.textContent = t('minimumSummary', wholes, waste, fewer.proven, fewer.lowerBound);
+  } else if (result) {
+    ui.summary.textContent = plan ? t('summary', result.wholes, result.waste) : t('refusedSummary');
+  }
+  ui.saveSvg.disabled = !state.diagrams[minimum ? 'minimum' : 'window'];
+  ui.saveJson.disabled = !(plan && state.minimum?.answer);
+  drawPrintout(ui.printout, minimum ? fewer.minimum.report : result?.report, state.diagrams[minimum ? 'minimum' : 'window']);
+}
+
+function showMinimumStatus() {
+  const search = state.minimum;
+  let text = '';
+  if (search?.status === 'working') text = t('minimumWorking');
+  if (search?.status === 'stopped') text = t('minimumStopped');
+  if (search?.status === 'done') text = message(state.lang, verdict(search.answer));
+  if (search?.status === 'failed') {
+    text = search.error.loading ? t('minimumUnavailable') : t('minimumFailed', search.error.message);
+  }
+  ui.minimumStatus.textContent = text;
+  ui.minimumStatus.classList.toggle('error', search?.status === 'failed');
+}
+
+// Empties what the solver showed, and stops it.
+function clearMinimum() {
+  solver?.stop();
+  state.minimum = null;
+  ui.minimumLines.textContent = '';
+  drawDiagram('minimum', null);
+  showMinimumStatus();
+}
+
+// Stops a search under way; where its plan stays on screen, the page says it was stopped.
+function stopMinimum() {
+  solver?.stop();
+  if (state.minimum?.status === 'waiting' || state.minimum?.status === 'working') {
+    state.minimum.status = 'stopped';
+  }
+}
+
+// Resolves once the page has drawn what it was given (in a tab out of sight: once it is seen).
+const afterPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+
+// The service worker keeps the solver's module as it passes; on a first visit the module may
+// have loaded before the service worker took over, so it is asked to fetch it for keeping (once
+// a visit; from the browser's cache, as a rule).
+let solverKept = false;
+function keepSolver() {
+  if (solverKept || !('serviceWorker' in navigator)) return;
+  solverKept = true;
+  navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage('keep-solver')).catch(() => {});
+}
+
+// Looks for a plan with fewer wholes than the one just shown, once it is on screen.
+async function findMinimum(jobText) {
+  clearMinimum();
+  const search = { status: 'waiting', answer: null, error: null };
+  state.minimum = search;
+  const lang = state.lang;
+  const current = () => state.minimum === search && search.status !== 'stopped';
+  await afterPaint();
+  if (!current()) return;
+  const slow = setTimeout(() => {
+    if (!current()) return;
+    search.status = 'working';
+    showMinimumStatus();
+  }, 300);
+  let value;
+  try {
+    value = await solver.find(jobText, lang, today());
+  } catch (error) {
+    value = { result: 'failed', error };
+  } finally {
+    clearTimeout(slow);
+  }
+  if (value === null || !current()) return;
+  if (value.result === 'plan') {
+    keepSolver();
+    search.status = 'done';
+    search.answer = value;
+    // Only a plan with fewer wholes is offered beside the window's.
+    if (fewerWholes(value) > 0) {
+      ui.minimumLines.textContent = value.minimum.lines.join('\n');
+      drawDiagram('minimum', value.minimum.svg, t('minimumDiagramAlt', value.minimum.wholes));
+    }
+  } else {
+    // The window's plan came, so the solver's calculation of the same job can only fail here.
+    search.status = 'failed';
+    search.error = value.error ?? new Error(value.message || value.result);
+  }
+  showMinimumStatus();
+  showPlan();
+  // For scripts and the benchmark: the solver's answer is on screen.
+  performance.mark('spaltwerk-minimum');
 }
 
 function clearOutput() {
   ui.lines.textContent = '';
-  ui.lines.hidden = true;
   ui.message.textContent = '';
   ui.summary.textContent = '';
-  showDiagram(null);
-  ui.printout.replaceChildren();
+  drawDiagram('window', null);
+  clearMinimum();
   state.shown = null;
+  state.view = 'window';
+  showPlan();
   document.title = 'spaltwerk';
 }
 
@@ -188,17 +324,19 @@ function showResult(result, jobText, { focus, mode }) {
       return;
   }
   const plan = result.result === 'plan';
+  // The chosen view lasts while the job does (a switch of language calculates it again).
+  if (state.shown?.jobText !== jobText) state.view = 'window';
+  clearMinimum();
   state.shown = { jobText, result };
   ui.lines.textContent = result.lines.join('\n');
-  ui.lines.hidden = result.lines.length === 0;
   ui.message.textContent = plan ? '' : result.message;
-  ui.summary.textContent = plan ? t('summary', result.wholes, result.waste) : t('refusedSummary');
-  const diagram = showDiagram(plan ? result.svg : null, result.wholes);
-  drawPrintout(ui.printout, result.report, diagram);
+  drawDiagram('window', plan ? result.svg : null, t('diagramAlt', result.wholes));
+  showPlan();
   const text = fields.textfeld.value.trim();
   document.title = text ? `${text} – spaltwerk` : 'spaltwerk';
   setMode(mode);
   if (focus) (plan ? ui.lines : ui.change).focus();
+  if (plan && solver) findMinimum(jobText);
 }
 
 // Today as this browser writes a date short, for the printout (the window takes the system's).
@@ -209,6 +347,9 @@ function today() {
 // Runs a job's text through the engine and shows the answer.
 async function calculate(jobText, { focus = true, mode = 'result' } = {}) {
   const request = ++state.request;
+  // The solver's work was for the plan on screen, which now gives way (or, where this ends in
+  // a conversion error, stays with the search said to be stopped).
+  stopMinimum();
   clearInvalid();
   ui.summary.textContent = '';
   ui.message.textContent = '';
@@ -221,6 +362,7 @@ async function calculate(jobText, { focus = true, mode = 'result' } = {}) {
   } catch (error) {
     if (request === state.request) {
       ui.summary.textContent = '';
+      showMinimumStatus();
       notice(t('engineFailed', error.message), true);
       performance.mark('spaltwerk-answer');
     }
@@ -230,6 +372,7 @@ async function calculate(jobText, { focus = true, mode = 'result' } = {}) {
   }
   if (request !== state.request) return;
   showResult(answer.value, jobText, { focus, mode });
+  showMinimumStatus();
   // For scripts and the benchmark: an answer is on screen.
   performance.mark('spaltwerk-answer');
 }
@@ -275,6 +418,8 @@ function reset() {
 }
 
 function change() {
+  stopMinimum();
+  showMinimumStatus();
   setMode('input');
   fields.Groesse.focus();
 }
@@ -416,11 +561,29 @@ function wire() {
   });
   ui.link.addEventListener('click', copyLink);
   ui.print.addEventListener('click', () => window.print());
+  for (const choice of [ui.showWindow, ui.showMinimum]) {
+    choice.addEventListener('change', () => {
+      if (!choice.checked) return;
+      state.view = choice.value;
+      showPlan();
+    });
+  }
+  // Either plan, as shown: the window's from the engine (its JSON, which carries the bound,
+  // from the solver), the minimum's from the solver.
+  const chosen = () => (fewerPlan() && state.view === 'minimum' ? 'minimum' : 'window');
+  const save = (name, type, content) => {
+    download(name, type, content);
+    notice(t('saved', name));
+  };
   ui.saveSvg.addEventListener('click', () => {
-    const svg = state.shown?.result.svg;
-    if (!svg) return;
-    download('spaltwerk.svg', 'image/svg+xml', svg);
-    notice(t('saved', 'spaltwerk.svg'));
+    const svg = chosen() === 'minimum' ? state.minimum.answer.minimum.svg : state.shown?.result.svg;
+    if (svg) save(chosen() === 'minimum' ? 'spaltwerk-minimum.svg' : 'spaltwerk.svg', 'image/svg+xml', svg);
+  });
+  ui.saveJson.addEventListener('click', () => {
+    const answer = state.minimum?.answer;
+    if (!answer) return;
+    if (chosen() === 'minimum') save('spaltwerk-minimum.json', 'application/json', answer.minimum.json);
+    else save('spaltwerk.json', 'application/json', answer.window.json);
   });
   window.addEventListener('hashchange', () => openAddress());
 }
@@ -429,6 +592,7 @@ function start() {
   // support.js found no WebAssembly or no workers: the page shows its plain message instead.
   if (!document.documentElement.classList.contains('supported')) return;
   state.lang = loadLanguage() ?? 'D';
+  ui.saveJson.hidden = !solver;
   applyLanguage();
   wire();
   engine.start();

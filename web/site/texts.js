@@ -8,6 +8,8 @@ const quoted = {
 
 const wholesDE = (n) => (n === 1 ? '1 Ganzes' : `${n} Ganze`);
 const wholesEN = (n) => (n === 1 ? '1 whole' : `${n} wholes`);
+// "with k wholes fewer": German takes the dative.
+const fewerDE = (k) => (k === 1 ? 'einem Ganzen' : `${k} Ganzen`);
 
 export const TEXTS = {
   D: {
@@ -32,11 +34,31 @@ export const TEXTS = {
     output: 'Ausgabe',
     print: 'Drucken',
     saveSvg: 'SVG speichern',
+    saveJson: 'JSON speichern',
     lines: 'Schnittmuster, eine Zeile je Ganzes',
+    minimumLines: 'Schnittmuster mit den wenigsten Ganzen, eine Zeile je Ganzes',
     diagram: 'Schnittbild',
     calculating: 'Berechne …',
     summary: (wholes, waste) => `${wholesDE(wholes)}, Verschnitt ${waste}`,
     diagramAlt: (wholes) => `Schnittbild des Plans: ${wholesDE(wholes)}`,
+    minimumDiagramAlt: (wholes) => `Schnittbild des Plans mit den wenigsten Ganzen: ${wholesDE(wholes)}`,
+    minimumSummary: (wholes, waste, proven, bound) =>
+      `${wholesDE(wholes)}, Verschnitt ${waste}, ${proven ? 'bewiesen minimal' : `untere Schranke ${bound}`}`,
+    minimumWorking: 'Suche einen Plan mit weniger Ganzen …',
+    minimumIsThis: (bound) => `Dieser Plan ist minimal: weniger als ${wholesDE(bound)} geht nicht (bewiesen).`,
+    minimumFewer: (fewer, wholes) =>
+      `Ein Plan mit ${fewerDE(fewer)} weniger ist möglich: ${wholesDE(wholes)}, bewiesen minimal.`,
+    minimumFewerUnproven: (fewer, wholes, bound) =>
+      `Ein Plan mit ${fewerDE(fewer)} weniger ist möglich: ${wholesDE(wholes)}. Untere Schranke ${bound}: ob es mit noch weniger geht, ist nicht bewiesen.`,
+    minimumUnproven: (bound) =>
+      `Kein Plan mit weniger Ganzen gefunden. Untere Schranke ${bound}: ob dieser Plan minimal ist, ist nicht bewiesen.`,
+    minimumStopped: 'Die Suche nach weniger Ganzen ist abgebrochen.',
+    minimumUnavailable:
+      'Die Suche nach weniger Ganzen ließ sich nicht laden (ohne Netz beim ersten Mal, oder zu wenig Speicher). Der berechnete Plan gilt.',
+    minimumFailed: (detail) => `Die Suche nach weniger Ganzen ist ausgefallen: ${detail}. Der berechnete Plan gilt.`,
+    planChoice: 'Zeigen',
+    windowPlan: (wholes) => `Berechneter Plan, ${wholesDE(wholes)}`,
+    minimumPlan: (wholes, proven) => `${proven ? 'Minimaler Plan' : 'Plan mit weniger Ganzen'}, ${wholesDE(wholes)}`,
     refusedSummary: 'Kein Plan: der Auftrag wurde abgelehnt.',
     conversionSummary: 'Nicht berechnet: ein Feld enthält keine ganze Zahl.',
     linkCopied: 'Der Link zum Auftrag ist kopiert.',
@@ -93,11 +115,31 @@ export const TEXTS = {
     output: 'Output',
     print: 'Print',
     saveSvg: 'Save SVG',
+    saveJson: 'Save JSON',
     lines: 'Cutting patterns, one line a whole',
+    minimumLines: 'Cutting patterns with the fewest wholes, one line a whole',
     diagram: 'Cutting diagram',
     calculating: 'Computing …',
     summary: (wholes, waste) => `${wholesEN(wholes)}, waste ${waste}`,
     diagramAlt: (wholes) => `Cutting diagram of the plan: ${wholesEN(wholes)}`,
+    minimumDiagramAlt: (wholes) => `Cutting diagram of the plan with the fewest wholes: ${wholesEN(wholes)}`,
+    minimumSummary: (wholes, waste, proven, bound) =>
+      `${wholesEN(wholes)}, waste ${waste}, ${proven ? 'proven minimal' : `lower bound ${bound}`}`,
+    minimumWorking: 'Looking for a plan with fewer wholes …',
+    minimumIsThis: (bound) => `This plan is minimal: no plan has fewer than ${wholesEN(bound)} (proven).`,
+    minimumFewer: (fewer, wholes) =>
+      `A plan with ${fewer} fewer ${fewer === 1 ? 'whole' : 'wholes'} exists: ${wholesEN(wholes)}, proven minimal.`,
+    minimumFewerUnproven: (fewer, wholes, bound) =>
+      `A plan with ${fewer} fewer ${fewer === 1 ? 'whole' : 'wholes'} exists: ${wholesEN(wholes)}. Lower bound ${bound}: whether fewer still will do is not proven.`,
+    minimumUnproven: (bound) =>
+      `No plan with fewer wholes found. Lower bound ${bound}: whether this plan is minimal is not proven.`,
+    minimumStopped: 'The search for fewer wholes was stopped.',
+    minimumUnavailable:
+      'The search for fewer wholes could not be loaded (no network on a first visit, or too little memory). The computed plan stands.',
+    minimumFailed: (detail) => `The search for fewer wholes failed: ${detail}. The computed plan stands.`,
+    planChoice: 'Show',
+    windowPlan: (wholes) => `Computed plan, ${wholesEN(wholes)}`,
+    minimumPlan: (wholes, proven) => `${proven ? 'Minimal plan' : 'Plan with fewer wholes'}, ${wholesEN(wholes)}`,
     refusedSummary: 'No plan: the job was refused.',
     conversionSummary: 'Not computed: a field holds no whole number.',
     linkCopied: 'The link to the job is copied.',
