@@ -1,11 +1,12 @@
 // The page's own logic that needs no browser: the job in the address, the pasted part list, the
-// job file's text and where the printed diagram is cut.
+// job file's text, where the printed diagram is cut, and what the page says of the fewest wholes.
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { jobAddress, parseAddress } from '../../web/site/address.js';
 import { FIELD_NAMES, blankJob, jobFileText, unwritableField } from '../../web/site/fields.js';
+import { verdict } from '../../web/site/minimum.js';
 import { parsePastedParts } from '../../web/site/paste.js';
 import { diagramCuts } from '../../web/site/print.js';
 import { TEXTS, message } from '../../web/site/texts.js';
@@ -130,6 +131,34 @@ describe('the printed diagram', () => {
   test('a bar taller than a page is cut where the page ends', () => {
     assert.deepEqual(diagramCuts({ height: 500, blocks: [{ top: 0, bottom: 500 }] }, 200), [[0, 200], [200, 400], [400, 500]]);
   });
+});
+
+describe('what the page says of the fewest wholes', () => {
+  const answer = (windowWholes, wholes, lowerBound, proven) => ({ windowWholes, lowerBound, proven, minimum: { wholes } });
+  const cases = [
+    ['the window\'s plan is minimal', answer(12, 12, 12, true), ['minimumIsThis', 12],
+      'Dieser Plan ist minimal: weniger als 12 Ganze geht nicht (bewiesen).',
+      'This plan is minimal: no plan has fewer than 12 wholes (proven).'],
+    ['one whole fewer, proven', answer(4, 3, 3, true), ['minimumFewer', 1, 3],
+      'Ein Plan mit einem Ganzen weniger ist möglich: 3 Ganze, bewiesen minimal.',
+      'A plan with 1 fewer whole exists: 3 wholes, proven minimal.'],
+    ['wholes fewer, proven', answer(362, 343, 343, true), ['minimumFewer', 19, 343],
+      'Ein Plan mit 19 Ganzen weniger ist möglich: 343 Ganze, bewiesen minimal.',
+      'A plan with 19 fewer wholes exists: 343 wholes, proven minimal.'],
+    ['wholes fewer, the bound below them', answer(133, 131, 130, false), ['minimumFewerUnproven', 2, 131, 130],
+      'Ein Plan mit 2 Ganzen weniger ist möglich: 131 Ganze. Untere Schranke 130: ob es mit noch weniger geht, ist nicht bewiesen.',
+      'A plan with 2 fewer wholes exists: 131 wholes. Lower bound 130: whether fewer still will do is not proven.'],
+    ['none fewer, the bound below them', answer(8, 8, 7, false), ['minimumUnproven', 7],
+      'Kein Plan mit weniger Ganzen gefunden. Untere Schranke 7: ob dieser Plan minimal ist, ist nicht bewiesen.',
+      'No plan with fewer wholes found. Lower bound 7: whether this plan is minimal is not proven.'],
+  ];
+  for (const [what, given, expected, german, english] of cases) {
+    test(what, () => {
+      assert.deepEqual(verdict(given), expected);
+      assert.equal(message('D', expected), german);
+      assert.equal(message('E', expected), english);
+    });
+  }
 });
 
 test('both languages have the same texts', () => {

@@ -95,6 +95,40 @@ export async function answered(page, action, { fresh = false } = {}) {
   await page.waitForFunction((n) => performance.getEntriesByName('spaltwerk-answer').length > n, before);
 }
 
+const solverAnswers = (page) => page.evaluate(() => performance.getEntriesByName('spaltwerk-minimum').length);
+
+// Runs an action and waits until the page has shown the minimum solver's answer (or its
+// failure) to it; fresh: the action loads the page anew. Resolves to how many answers the page
+// has shown since it loaded.
+export async function solverAnswered(page, action, { fresh = false } = {}) {
+  const before = fresh ? 0 : await solverAnswers(page);
+  await action();
+  await page.waitForFunction((n) => performance.getEntriesByName('spaltwerk-minimum').length > n, before, { timeout: 60000 });
+  return solverAnswers(page);
+}
+
+// What the page shows of the fewest wholes: the solver's words, the choice of plan, the
+// minimum plan's lines and diagram, and which plan's lines are seen.
+export function minimumShown(page) {
+  return page.evaluate(() => {
+    const byId = (id) => document.getElementById(id);
+    return {
+      status: byId('minimum-status').textContent,
+      failed: byId('minimum-status').classList.contains('error'),
+      choice: byId('plan-choice').hidden ? null : [...byId('plan-choice').querySelectorAll('label')].map((label) => label.textContent.trim()),
+      view: byId('plan-choice').querySelector('input:checked').value,
+      linesSeen: !byId('lines').hidden,
+      minimumLines: byId('minimum-lines').textContent,
+      minimumLinesSeen: !byId('minimum-lines').hidden,
+      minimumDiagram: document.querySelector('#minimum-diagram img')?.getAttribute('src') ?? null,
+      minimumDiagramSeen: !byId('minimum-diagram').hidden,
+      saveJson: byId('save-json').hidden ? 'hidden' : byId('save-json').disabled ? 'disabled' : 'enabled',
+      summary: byId('summary').textContent,
+      answers: performance.getEntriesByName('spaltwerk-minimum').length,
+    };
+  });
+}
+
 // What the page shows: the output lines, the engine's message, the fields, the mode.
 export function shown(page) {
   return page.evaluate(() => ({

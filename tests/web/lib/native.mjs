@@ -10,13 +10,15 @@ const folder = mkdtempSync(join(tmpdir(), 'spaltwerk-web-native-'));
 process.on('exit', () => rmSync(folder, { recursive: true, force: true }));
 let count = 0;
 
-// { status, stdout (Buffer), stderr (string) } of spaltwerk-batch [--lang E] [--format svg]; the
-// job is written as UTF-8, the bytes the page hands its engine.
-export function runNative(jobText, { lang = 'D', format = 'text' } = {}) {
+// { status, stdout (Buffer), stderr (string) } of spaltwerk-batch [--lang E] [--format svg|json]
+// [--minimum] [--stats]; the job is written as UTF-8, the bytes the page hands its engine.
+export function runNative(jobText, { lang = 'D', format = 'text', minimum = false, stats = false } = {}) {
   const file = join(folder, `job-${(count += 1)}.job`);
   writeFileSync(file, jobText, 'utf8');
   const args = ['--lang', lang];
   if (format !== 'text') args.push('--format', format);
+  if (minimum) args.push('--minimum');
+  if (stats) args.push('--stats');
   args.push(file);
   const run = spawnSync(BATCH, args, { maxBuffer: 64 * 1024 * 1024 });
   rmSync(file, { force: true });
@@ -76,6 +78,81 @@ export function differences(answer, jobText, lang) {
       break;
     default:
       found.push(`native exit ${text.status}: ${text.stderr}`);
+  }
+  return found;
+}
+
+// spaltwerk-batch --stats's figures (standard error, "name=value" words) as numbers.
+export function statsOf(stderr) {
+  return Object.fromEntries([...stderr.matchAll(/(\w+)=(-?\d+)/g)].map(([, name, value]) => [name, Number(value)]));
+}
+
+// What spaltwerk-batch says of a job's fewest wholes, for the page to be held to: the minimum
+// plan's lines, JSON and SVG, its figures (--minimum --stats), the window's plan as JSON and
+// its wholes; or, for a job without a plan, the exit status and standard error.
+export function nativeMinimum(jobText, lang) {
+  const run = runNative(jobText, { lang, minimum: true, stats: true });
+  if (run.status !== 0) return { status: run.status, stderr: run.stderr };
+  const output = (options) => {
+    const other = runNative(jobText, { lang, ...options });
+    if (other.status !== 0) throw new Error(`spaltwerk-batch ${JSON.stringify(options)}: exit ${other.status}: ${other.stderr}`);
+    return other.stdout;
+  };
+  const windowJson = output({ format: 'json' });
+  return {
+    status: 0,
+    lines: run.stdout.toString('utf8'),
+    stats: statsOf(run.stderr),
+    json: output({ format: 'json', minimum: true }),
+    svg: output({ format: 'svg', minimum: true }),
+    windowJson,
+    windowWholes: JSON.parse(windowJson.toString('utf8')).plan.wholeCount,
+  };
+}
+
+// Holds the solver module's answer to what spaltwerk-batch says of the same job; returns a
+// list of differences, empty when they agree.
+export function minimumDifferences(answer, jobText, lang) {
+  const native = nativeMinimum(jobText, lang);
+  const found = [];
+  const expect = (condition, what) => {
+    if (!condition) found.push(what);
+  };
+  const same = (text, bytes, what) => expect(Buffer.from(text ?? '', 'utf8').equals(bytes), `${what} differ`);
+  switch (native.status) {
+    case 0: {
+      expect(answer.result === 'plan', `result ${answer.result}, native gives a plan`);
+      if (answer.result !== 'plan') break;
+      const { minimum } = answer;
+      same(`${minimum.lines.join('\n')}\n`, Buffer.from(native.lines, 'utf8'), 'minimum lines');
+      same(minimum.json, native.json, 'minimum JSON');
+      same(minimum.svg, native.svg, 'minimum SVG');
+      same(answer.window.json, native.windowJson, 'window JSON');
+      expect(answer.lowerBound === native.stats.lower_bound, `lower bound ${answer.lowerBound}, native ${native.stats.lower_bound}`);
+      expect(answer.proven === (native.stats.proven === 1), `proven ${answer.proven}, native ${native.stats.proven}`);
+      expect(minimum.wholes === native.stats.wholes, `${minimum.wholes} wholes, native ${native.stats.wholes}`);
+      expect(minimum.waste === native.stats.waste, `waste ${minimum.waste}, native ${native.stats.waste}`);
+      expect(answer.windowWholes === native.windowWholes, `window's wholes ${answer.windowWholes}, native ${native.windowWholes}`);
+      expect(minimum.report && minimum.report.pages.length > 0, 'no report');
+      break;
+    }
+    case 1:
+      expect(answer.result === 'refused', `result ${answer.result}, native refuses`);
+      expect(native.stderr === `message:${answer.message}\n`, `message ${JSON.stringify(answer.message)}, native ${JSON.stringify(native.stderr)}`);
+      break;
+    case 2: {
+      expect(answer.result === 'conversionError', `result ${answer.result}, native stops on a field`);
+      const field = /^error: field (\w+):/.exec(native.stderr)?.[1];
+      expect(answer.field === field, `field ${answer.field}, native ${field}`);
+      expect(answer.message === NOT_A_WHOLE_NUMBER[lang](fieldText(jobText, field)), `message ${JSON.stringify(answer.message)}`);
+      break;
+    }
+    case 64:
+      expect(answer.result === 'jobFileError', `result ${answer.result}, native rejects the file`);
+      expect(`spaltwerk-batch: ${answer.message}\n` === native.stderr, `message ${JSON.stringify(answer.message)}, native ${JSON.stringify(native.stderr)}`);
+      break;
+    default:
+      found.push(`native exit ${native.status}: ${native.stderr}`);
   }
   return found;
 }

@@ -117,3 +117,36 @@ export function randomJobs(seed, count) {
   const random = randomSource(seed);
   return Array.from({ length: count }, () => randomJob(random));
 }
+
+// A job as people bring them, always one the checks accept, drawn as the native tests'
+// realistic jobs are (tests/support/random_jobs.cpp): wholes up to 1000, 100000 or 2^31 - 1,
+// a loss of 0 to 5, 1 to 18 distinct part sizes in a band between 3.5 % and 90 % of the whole,
+// 1 to 1024 parts spread over them. Jobs like these are where the window's plan most often has
+// more wholes than needed.
+export function realisticJob(random) {
+  for (;;) {
+    const whole = random.int(100, random.pick([1000, 100000, 2147483647]));
+    const loss = random.int(0, 5);
+    const low = 0.035 + 0.12 * random.next();
+    const high = low + (0.9 - low) * (0.1 + 0.9 * random.next());
+    const smallest = Math.max(1, Math.round(low * whole));
+    const largest = Math.min(whole - 1, Math.round(high * whole));
+    const wanted = random.int(1, 18);
+    const parts = random.int(1, 1024);
+    const sizes = new Set();
+    for (let attempt = 0; attempt < 4 * wanted && sizes.size < wanted; attempt += 1) sizes.add(random.int(smallest, largest));
+    if (sizes.size === 0 || parts < sizes.size) continue;
+    const counts = [...sizes].map(() => 1);
+    for (let extra = parts - sizes.size; extra > 0; extra -= 1) counts[random.int(0, sizes.size - 1)] += 1;
+    // A size so small that a whole would hold more than 29 pieces is refused: drawn again.
+    if (Math.min(...sizes) * 30 + 29 * loss <= whole) continue;
+    const lines = [`Groesse=${whole}`, `Verlustname=${loss}`];
+    [...sizes].forEach((size, i) => lines.push(`TM${PART_NUMBERS[i]}=${size}`, `AM${PART_NUMBERS[i]}=${counts[i]}`));
+    return `${lines.join('\n')}\n`;
+  }
+}
+
+export function realisticJobs(seed, count) {
+  const random = randomSource(seed);
+  return Array.from({ length: count }, () => realisticJob(random));
+}
