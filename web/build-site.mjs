@@ -86,7 +86,7 @@ export function buildSite({ site, icon, engine, out }) {
   if (solverFound.length === 1) throw new Error(`${join(engine, solverFound[0])} without its other half`);
   const solver = solverFound.length === SOLVER_FILES.length;
   if (solver) for (const file of SOLVER_FILES) copyFileSync(join(engine, file), join(out, file));
-  else rmSync(join(out, 'minimum-worker.js'));
+  else rmSync(join(out, 'minimum-worker.js'), { force: true });
   stamp(join(out, 'solver.js'), [[/^export const SOLVER = false;$/m, `export const SOLVER = ${solver};`]]);
   copyFileSync(icon, join(out, 'icons', 'spaltwerk.svg'));
   for (const size of ICON_SIZES) {
