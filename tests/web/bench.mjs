@@ -14,8 +14,9 @@ import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { jobAddress } from '../../web/site/address.js';
-import { answered, launchBrowser, openPage, serveSite } from './lib/browser.mjs';
+import { answered, eventually, launchBrowser, openPage, serveSite } from './lib/browser.mjs';
 import { loadEngine } from './lib/engine.mjs';
+import { hasSolver } from './lib/minimum.mjs';
 import { BATCH, HEAVY, ROOT, SITE } from './lib/paths.mjs';
 
 const runsAt = process.argv.indexOf('--runs');
@@ -121,16 +122,30 @@ async function browserFigures() {
       await answered(page, () => page.goto(addressOf(server.url, heaviest)), { fresh: true });
       cold.push(await toPlan(page));
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      // The minimum solver loads after the plan: its compiling and the service worker's copy of
+      // it are let finish, or they would run into the next visit's figure.
+      const solverDone = async () => {
+        if (!hasSolver(SITE)) return;
+        await page.waitForFunction(() => performance.getEntriesByName('spaltwerk-minimum').length > 0, null, { timeout: 60000 });
+        await eventually(() => page.evaluate(async () => Boolean(await caches.match('spaltwerk-minimum.wasm'))), { what: 'the solver kept' });
+      };
+      await solverDone();
       await page.goto('about:blank');
       await answered(page, () => page.goto(addressOf(server.url, heaviest)), { fresh: true });
       warm.push(await toPlan(page));
+      await solverDone();
       await context.close();
     }
 
     // What a first calculation transfers, counted by a server of its own as it sends it; no
-    // service worker, whose copy of every file is for later visits.
+    // service worker, whose copy of every file is for later visits, and not the minimum solver,
+    // which the page asks for only once the plan is on screen (tests/web/bench-minimum.mjs).
     const transfer = [];
-    const counting = await serveSite(SITE, ({ path, bytes }) => transfer.push({ file: path.replace(/#.*/, ''), bytes }));
+    const afterPlan = /^\/(minimum-worker\.js|spaltwerk-minimum\.(js|wasm))$/;
+    const counting = await serveSite(SITE, ({ path, bytes }) => {
+      const file = path.replace(/#.*/, '');
+      if (!afterPlan.test(file)) transfer.push({ file, bytes });
+    });
     try {
       const { page, context } = await openPage(browser, counting.url, { serviceWorkers: 'block' });
       await answered(page, () => page.goto(addressOf(counting.url, heaviest)), { fresh: true });
@@ -138,6 +153,7 @@ async function browserFigures() {
     } finally {
       await counting.close();
     }
+    if (process.env.SPALTWERK_BENCH_SAMPLES) console.log({ cold, warm });
     return { worker, cold: median(cold), warm: median(warm), transfer };
   } finally {
     await browser.close();
