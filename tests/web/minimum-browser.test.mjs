@@ -362,6 +362,31 @@ describe('loading the solver', { skip: !hasSolver(SITE) && NO_SOLVER }, () => {
     });
   }
 
+  // A module that loads but fails: its call throws (a trap in the solver), or it answers that
+  // something inside went wrong. Stand-ins for the module's script, served in its place.
+  const failures = [
+    ['throws', "throw new Error('unreachable executed')", 'unreachable executed'],
+    ['answers an internal error', 'return \'{"result":"internalError","message":"internal error"}\'', 'internal error'],
+  ];
+  for (const [what, body, detail] of failures) {
+    test(`a solver that ${what} says it failed and leaves the plan; the next calculation tries again`, async () => {
+      await withPage(browser, server.url, { serviceWorkers: 'block' }, async ({ page }) => {
+        const standIn = `var createSpaltwerkMinimum = () => Promise.resolve({ cwrap: () => () => { ${body}; } });`;
+        await page.route('**/spaltwerk-minimum.js', (route) => route.fulfill({ contentType: 'text/javascript', body: standIn }));
+        await solverAnswered(page, () => page.goto(address(FEWER, 'D')), { fresh: true });
+        const seen = await minimumShown(page);
+        assert.equal(seen.status, message('D', ['minimumFailed', detail]));
+        assert.equal(seen.failed, true);
+        assert.equal(seen.choice, null);
+        assert.equal(`${(await shown(page)).lines}\n`, runNative(FEWER).stdout.toString('utf8'));
+        await page.unroute('**/spaltwerk-minimum.js');
+        await page.click('#change');
+        await solverAnswered(page, () => page.click('#calculate'));
+        assert.equal((await minimumShown(page)).status, expectedStatus(nativeMinimum(FEWER, 'D'), 'D').text);
+      });
+    });
+  }
+
   // Copied at once (the page's first visit, before its service worker took over) or kept as it
   // passes the service worker (a later calculation): either way the next visit has it offline.
   const visits = [

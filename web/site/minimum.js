@@ -16,6 +16,9 @@ export class MinimumSolver {
     const search = this.#search;
     try {
       const { value } = await this.#client.call('minimum', { jobText, lang, date });
+      // After a failure of its own the module's memory is not to be trusted: the next search
+      // starts a fresh worker.
+      if (value.result === 'internalError') this.#client.stop();
       return search === this.#search ? value : null;
     } catch (error) {
       if (search !== this.#search) return null;
