@@ -3,30 +3,35 @@
 #   build/           Release with GCC, as users and packagers build it: the whole suite, the
 #                    print tests on a print server of their own (nothing of the machine's
 #                    printing is touched) and the Debian package checked
-#   build-web/       the page: the engine's WebAssembly module (emscripten) and the site, its
-#                    answers held to build/'s spaltwerk-batch, the site in headless chromium
 #   build-notests/   Release with GCC and -DBUILD_TESTING=OFF: built only, so that a packager's
 #                    build without the tests stays possible
 #   build-clang/     Release with clang: built, and the suite run
 #   build-sanitize/  Debug (assertions on) under AddressSanitizer and UndefinedBehaviorSanitizer:
 #                    the suite run again; at -O1, as the sanitizers advise, since at -O0 the
 #                    differential tests alone take many minutes
+#   build-web/       the page: the engine's and the solver's WebAssembly modules (emscripten;
+#                    COIN-OR for WebAssembly from scripts/build-coinor-wasm.sh's cache) and the
+#                    site, their answers held to build/'s spaltwerk-batch, the site in chromium
 # and then fuzzes each fuzz target for SPALTWERK_FUZZ_SECONDS (default 60; 0 skips the fuzzing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh fuzzing
+scripts/setup.sh fuzzing web
 
 step() { echo "test: $* ($(date -u +%H:%M:%S))"; }
+
+# COIN-OR for the page's solver is built once into a cache outside the checkout (a quarter of an
+# hour the first time, a second after). It builds beside the native builds; the page's step asks
+# for it again and waits on the script's lock until it is there.
+coinor_log=$(mktemp)
+setsid scripts/build-coinor-wasm.sh > "$coinor_log" 2>&1 &
+coinor=$!
+trap 'kill -- -$coinor 2>/dev/null || true; rm -f "$coinor_log"' EXIT
 
 step "Release with GCC"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
-
-step "the page: WebAssembly build, the module against spaltwerk-batch, the site in chromium"
-scripts/web.sh --build-only
-tests/web/run.sh
 
 step "Release with GCC, without the tests"
 cmake -S . -B build-notests -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
@@ -45,6 +50,14 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-
 cmake --build build-sanitize -j2
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j2
+
+step "the page: WebAssembly modules against spaltwerk-batch, the site in chromium"
+if ! wait "$coinor"; then
+    tail -n 40 "$coinor_log"
+    exit 1
+fi
+scripts/web.sh --build-only
+tests/web/run.sh
 
 fuzz_seconds=${SPALTWERK_FUZZ_SECONDS:-60}
 if [ "$fuzz_seconds" -gt 0 ]; then

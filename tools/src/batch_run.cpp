@@ -38,7 +38,7 @@ void writeStats(const engine::CalculationStats& window, const ChosenPlan& chosen
 // plan, or for the bound that the figures and the JSON document carry.
 ChosenPlan chosenPlan(const BatchOptions& options, const engine::Calculation& accepted) {
     if (options.minimum) {
-        MinimumOutcome minimum = findMinimumPlan(accepted);
+        minimum::MinimumPlan minimum = findMinimumPlan(accepted);
         return {std::move(minimum.plan), {"minimum", minimum.lowerBound, minimum.proven, {}, {}}};
     }
     ChosenPlan chosen{accepted.plan,

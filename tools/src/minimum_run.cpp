@@ -35,7 +35,7 @@ std::unique_ptr<PluginJob> pluginJobOf(const engine::CheckedJob& acceptedJob) {
 
 }  // namespace
 
-MinimumOutcome findMinimumPlan(const engine::Calculation& accepted) {
+minimum::MinimumPlan findMinimumPlan(const engine::Calculation& accepted) {
     const SpaltwerkMinimumApi& plugin = minimumPlugin();
     std::unique_ptr<PluginJob> given = pluginJobOf(accepted.job);
     for (const engine::PlannedWhole& whole : accepted.plan.wholes) {

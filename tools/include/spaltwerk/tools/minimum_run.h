@@ -5,6 +5,7 @@
 #include <spaltwerk/engine/calculate.h>
 #include <spaltwerk/engine/job.h>
 #include <spaltwerk/engine/plan.h>
+#include <spaltwerk/minimum/minimum_plan.h>
 
 namespace spaltwerk::tools {
 
@@ -14,15 +15,9 @@ class SolverUnavailable : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct MinimumOutcome {
-    engine::Plan plan;
-    int lowerBound = 0;   // no plan has fewer wholes
-    bool proven = false;  // plan.wholes.size() == lowerBound
-};
-
 // The plan with the fewest wholes for the job of an accepted calculation, whose plan is its
 // fallback. Loads the solver plugin on the first call; throws SolverUnavailable when it cannot.
-MinimumOutcome findMinimumPlan(const engine::Calculation& accepted);
+minimum::MinimumPlan findMinimumPlan(const engine::Calculation& accepted);
 
 // The lower bound alone, for an accepted job.
 int findLowerBound(const engine::CheckedJob& acceptedJob);
