@@ -27,6 +27,7 @@ import { loadEngine } from './lib/engine.mjs';
 import { NO_SOLVER, hasSolver, loadMinimum } from './lib/minimum.mjs';
 import { minimumDifferences } from './lib/native.mjs';
 import { BATCH, GOLDEN, HEAVY, SITE } from './lib/paths.mjs';
+import { median, medianTime } from './lib/jobs.mjs';
 
 if (!hasSolver(SITE)) {
   console.log(`bench-minimum: nothing to measure: ${NO_SOLVER}`);
@@ -35,7 +36,6 @@ if (!hasSolver(SITE)) {
 
 const runsAt = process.argv.indexOf('--runs');
 const RUNS = runsAt > 0 ? Number(process.argv[runsAt + 1]) : 15;
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => (value === undefined ? '–' : `${value.toFixed(1)} ms`);
 const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
 
@@ -82,14 +82,7 @@ async function nodeFigures() {
   const identical = {};
   for (const job of jobs) {
     identical[job.name] = minimumDifferences(solver.minimum(job.text, 'D'), job.text, 'D');
-    for (let i = 0; i < 3; i += 1) solver.minimumText(job.text, 'D');
-    const samples = [];
-    for (let i = 0; i < RUNS; i += 1) {
-      const t = performance.now();
-      solver.minimumText(job.text, 'D');
-      samples.push(performance.now() - t);
-    }
-    times[job.name] = median(samples);
+    times[job.name] = medianTime(() => solver.minimumText(job.text, 'D'), { warmups: 3, runs: RUNS });
   }
   return { load, times, identical };
 }

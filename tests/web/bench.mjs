@@ -18,10 +18,10 @@ import { answered, eventually, launchBrowser, openPage, serveSite } from './lib/
 import { loadEngine } from './lib/engine.mjs';
 import { hasSolver } from './lib/minimum.mjs';
 import { BATCH, HEAVY, ROOT, SITE } from './lib/paths.mjs';
+import { median, medianTime } from './lib/jobs.mjs';
 
 const runsAt = process.argv.indexOf('--runs');
 const RUNS = runsAt > 0 ? Number(process.argv[runsAt + 1]) : 20;
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => (value === undefined ? '–' : `${value.toFixed(2)} ms`);
 
 const jobs = readdirSync(HEAVY)
@@ -61,14 +61,7 @@ async function nodeTimes() {
   const engine = await loadEngine(SITE);
   const times = {};
   for (const job of jobs) {
-    for (let i = 0; i < 10; i += 1) engine.calculateText(job.text, 'D');
-    const samples = [];
-    for (let i = 0; i < RUNS; i += 1) {
-      const start = performance.now();
-      engine.calculateText(job.text, 'D');
-      samples.push(performance.now() - start);
-    }
-    times[job.name] = median(samples);
+    times[job.name] = medianTime(() => engine.calculateText(job.text, 'D'), { warmups: 10, runs: RUNS });
   }
   return times;
 }

@@ -4,13 +4,14 @@
 // calculates as the original.
 
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 
 import { isBlank, jobFileText } from '../../web/site/fields.js';
 import { loadEngine } from './lib/engine.mjs';
 import { differences, runNative } from './lib/native.mjs';
+import { goldenAndHeavyJobs, jobFiles } from './lib/jobs.mjs';
 import { GOLDEN, HEAVY, SITE } from './lib/paths.mjs';
 import { randomJobs } from './lib/random-jobs.mjs';
 
@@ -22,18 +23,8 @@ before(async () => {
   engine = await loadEngine(SITE);
 });
 
-// Job files as the page reads them: UTF-8 text (bytes that are no UTF-8 become U+FFFD).
-const jobFiles = (folder) =>
-  readdirSync(folder)
-    .filter((name) => name.endsWith('.job'))
-    .sort()
-    .map((name) => [name, readFileSync(join(folder, name), 'utf8')]);
-
 describe('the module against spaltwerk-batch', () => {
-  const cases = [
-    ...jobFiles(GOLDEN).map(([name, text]) => [`golden ${name}`, text]),
-    ...jobFiles(HEAVY).map(([name, text]) => [`heavy ${name}`, text]),
-  ];
+  const cases = goldenAndHeavyJobs();
   for (const [name, jobText] of cases) {
     for (const lang of ['D', 'E']) {
       test(`${name}, ${lang}`, () => {

@@ -5,12 +5,13 @@
 // where the site was built without the solver.
 
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 
 import { NO_SOLVER, hasSolver, loadMinimum } from './lib/minimum.mjs';
 import { minimumDifferences } from './lib/native.mjs';
+import { goldenAndHeavyJobs } from './lib/jobs.mjs';
 import { GOLDEN, HEAVY, SITE } from './lib/paths.mjs';
 import { randomJobs, realisticJobs } from './lib/random-jobs.mjs';
 
@@ -21,22 +22,13 @@ const SEED = 20;
 const RANDOM_JOBS = 150;
 const REALISTIC_JOBS = 150;
 
-const jobFiles = (folder) =>
-  readdirSync(folder)
-    .filter((name) => name.endsWith('.job'))
-    .sort()
-    .map((name) => [name, readFileSync(join(folder, name), 'utf8')]);
-
 describe('the solver module against spaltwerk-batch --minimum', { skip: !hasSolver(SITE) && NO_SOLVER }, () => {
   let solver;
   before(async () => {
     solver = await loadMinimum(SITE);
   });
 
-  const cases = [
-    ...jobFiles(GOLDEN).map(([name, text]) => [`golden ${name}`, text]),
-    ...jobFiles(HEAVY).map(([name, text]) => [`heavy ${name}`, text]),
-  ];
+  const cases = goldenAndHeavyJobs();
   for (const [name, jobText] of cases) {
     for (const lang of ['D', 'E']) {
       test(`${name}, ${lang}`, () => {
