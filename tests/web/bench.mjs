@@ -10,6 +10,7 @@
 // Targets: at most 3x native in the browser, at most 1 s to the plan, at most 250 KB.
 
 import { spawnSync } from 'node:child_process';
+import { createRequire } from 'node:module';
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -154,20 +155,46 @@ async function browserFigures() {
   }
 }
 
+// The engine alone in WebAssembly, timed inside the module (build-web's
+// spaltwerk-engine-timing, which the site does not carry): engine_benchmark's work.
+async function engineAloneTimes() {
+  const file = join(ROOT, 'build-web', 'web', 'spaltwerk-engine-timing');
+  if (!existsSync(`${file}.js`)) return null;
+  const require = createRequire(import.meta.url);
+  const module = await require(`${file}.js`)({ wasmBinary: readFileSync(`${file}.wasm`) });
+  const time = module.cwrap('spaltwerk_calculate_milliseconds', 'number', ['string', 'number']);
+  return Object.fromEntries(jobs.map((job) => {
+    time(job.text, 10);
+    return [job.name, time(job.text, RUNS)];
+  }));
+}
+
 const inEngine = engineTimes();
 const batch = batchTimes(['--format', 'svg']);
 const inNode = await nodeTimes();
+const engineAlone = await engineAloneTimes();
 const browser = await browserFigures();
 
 console.log(`\nA heavy job's calculation, median of ${RUNS} (the module's call also writes the diagram, the report and its JSON; native: the engine alone by engine_benchmark, and spaltwerk-batch --format svg less its start)\n`);
 console.log('| job | native engine | native batch, SVG | wasm in node | wasm in chromium | chromium / native engine | chromium / native batch |');
 console.log('|---|---|---|---|---|---|---|');
 let worst = 0;
+let worstAlone = 0;
 for (const job of jobs) {
   const engineRatio = inEngine ? browser.worker[job.name] / inEngine[job.name] : undefined;
   const batchRatio = browser.worker[job.name] / batch[job.name];
   worst = Math.max(worst, batchRatio);
   console.log(`| ${job.name} | ${ms(inEngine?.[job.name])} | ${ms(batch[job.name])} | ${ms(inNode[job.name])} | ${ms(browser.worker[job.name])} | ${engineRatio === undefined ? '–' : `${engineRatio.toFixed(2)}×`} | ${batchRatio.toFixed(2)}× |`);
+}
+if (engineAlone && inEngine) {
+  console.log('\nThe engine alone, median of ' + RUNS + ': natively (engine_benchmark) and in WebAssembly under node, timed inside the module\n');
+  console.log('| job | native | wasm in node | wasm / native |');
+  console.log('|---|---|---|---|');
+  for (const job of jobs) {
+    const ratio = engineAlone[job.name] / inEngine[job.name];
+    worstAlone = Math.max(worstAlone, ratio);
+    console.log(`| ${job.name} | ${ms(inEngine[job.name])} | ${ms(engineAlone[job.name])} | ${ratio.toFixed(2)}× |`);
+  }
 }
 const bytes = browser.transfer.reduce((sum, f) => sum + f.bytes, 0);
 console.log('\nWhat a first calculation transfers (bodies as sent, gzip)\n');
@@ -179,4 +206,5 @@ console.log('|---|---|---|');
 console.log(`| transfer for a first calculation | ${(bytes / 1024).toFixed(1)} KB in ${browser.transfer.length} requests | ≤ 250 KB |`);
 console.log(`| address to plan, first visit (median of 5) | ${ms(browser.cold)} | ≤ 1000 ms |`);
 console.log(`| address to plan, from the service worker (median of 5) | ${ms(browser.warm)} | ≤ 1000 ms |`);
-console.log(`| engine in chromium against native batch, worst job | ${worst.toFixed(2)}× | ≤ 3× |`);
+console.log(`| a module call in chromium against native batch with SVG, worst job | ${worst.toFixed(2)}× | ≤ 3× |`);
+if (worstAlone) console.log(`| the engine alone in WebAssembly against native, worst job | ${worstAlone.toFixed(2)}× | ≤ 3× |`);

@@ -1,0 +1,37 @@
+// The engine's Calculate timed inside WebAssembly, for the page's benchmark (tests/web/bench.mjs):
+// the same work as engine_benchmark's Calculate natively, without the module's diagram, printout
+// and JSON, and without the crossing into JavaScript.
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include <spaltwerk/engine/calculate.h>
+#include <spaltwerk/formats/job_file.h>
+
+extern "C" {
+
+// The median of runs Calculates of the job, in milliseconds; a negative number for a job file
+// that cannot be read or a field that is no whole number.
+double spaltwerk_calculate_milliseconds(const char* jobText, int runs) {
+    using namespace spaltwerk;
+    try {
+        const engine::JobFields fields = formats::parseJobFile(jobText);
+        auto planTable = std::make_unique<engine::PlanTable>();
+        std::vector<double> times;
+        for (int run = 0; run < std::max(runs, 1); ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            const engine::Calculation calculation = engine::calculate(fields, *planTable);
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        return times[times.size() / 2];
+    } catch (...) {
+        return -1;
+    }
+}
+
+}  // extern "C"
