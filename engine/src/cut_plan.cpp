@@ -37,6 +37,19 @@ CutPlanTotals totalsOf(const CutList& cutList, const CutPlan& plan) {
     return totals;
 }
 
+std::string shortageMessage(const CutList& cutList, const std::vector<PartCount>& leftOver,
+                            bool proven, bool english) {
+    std::string message = proven ? (english ? "The stock cannot hold all parts; left over: "
+                                            : "Das Material reicht nicht für alle Teile; übrig: ")
+                                 : (english ? "No plan found that holds all parts; left over: "
+                                            : "Kein Plan gefunden, der alle Teile aufnimmt; übrig: ");
+    for (std::size_t i = 0; i < leftOver.size(); ++i) {
+        message += (i == 0 ? "" : ", ") + std::to_string(leftOver[i].count) + " \xC3\x97 " +
+                   partLabel(cutList, leftOver[i].part, english);
+    }
+    return message + ".";
+}
+
 std::optional<std::string> planViolation(const CutList& cutList, const CutPlan& plan) {
     std::vector<std::int64_t> used(cutList.stock.size(), 0);
     std::vector<std::int64_t> cut(cutList.parts.size(), 0);

@@ -2,174 +2,134 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
-#include <ClpSimplex.hpp>
-
+#include "dual_bound.h"
 #include "pattern_pricing.h"
 
 namespace spaltwerk::minimum {
 
 namespace {
 
-// Floating-point slack of the bound: a quotient just above a whole number is not rounded up.
-constexpr double kBoundTolerance = 1e-6;
-constexpr double kImproving = 1.0 + 1e-9;
+constexpr double kImproving = 1e-9;
 
-// A piece of no length or less lets a whole take more, so a covering could count surplus pieces
-// of it as a gain: then the demand is met exactly instead.
-bool demandMetExactly(const CuttingInstance& instance) {
-    return std::any_of(instance.types.begin(), instance.types.end(),
-                       [](const PartType& type) { return type.length <= 0; });
+bool available(const OpenProblem& open, std::size_t stock) {
+    return !open.stockLeft[stock] || *open.stockLeft[stock] > 0;
 }
 
-// One pattern of each type alone, as many as fit, and (for an exact demand) a single piece:
-// with them every demand can be met.
-std::vector<TypeCounts> singleTypeColumns(const CuttingInstance& instance,
-                                          const std::vector<int>& demand, bool exact) {
-    std::vector<TypeCounts> columns;
-    for (std::size_t t = 0; t < instance.types.size(); ++t) {
-        if (demand[t] == 0) {
+// One pattern of each type alone on each stock type it fits, as many as fit, and (for an exact
+// demand) a single piece: with them every demand the stock can hold can be met.
+std::vector<StockPattern> singleTypeColumns(const CuttingInstance& instance,
+                                            const OpenProblem& open, bool exact) {
+    std::vector<StockPattern> columns;
+    for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
+        if (!available(open, s)) {
             continue;
         }
-        TypeCounts pattern(instance.types.size(), 0);
-        pattern[t] = std::min(demand[t], engine::kMaxPiecesPerWhole);
-        while (!fits(instance, pattern)) {
-            --pattern[t];  // a single piece always fits: it is shorter than the whole
-        }
-        columns.push_back(pattern);
-        if (exact) {
-            pattern[t] = 1;
+        for (std::size_t t = 0; t < instance.types.size(); ++t) {
+            if (open.demand[t] == 0 || !instance.stocks[s].rule.fits(instance.types[t].length, 1)) {
+                continue;
+            }
+            StockPattern pattern{s, TypeCounts(instance.types.size(), 0)};
+            pattern.counts[t] = std::min<std::int64_t>(
+                open.demand[t], mostPiecesPerWhole(instance, s, open.demand));
+            while (!fits(instance, pattern)) {
+                --pattern.counts[t];  // a single piece fits: checked above
+            }
             columns.push_back(pattern);
+            if (exact) {
+                pattern.counts[t] = 1;
+                columns.push_back(pattern);
+            }
         }
     }
     return columns;
 }
 
-class RestrictedMaster {
-  public:
-    RestrictedMaster(const CuttingInstance& instance, const std::vector<int>& demand, bool exact)
-        : rows_(static_cast<int>(instance.types.size())), exact_(exact) {
-        model_.setLogLevel(0);
-        model_.resize(rows_, 0);
-        for (int r = 0; r < rows_; ++r) {
-            const double parts = demand[static_cast<std::size_t>(r)];
-            model_.setRowBounds(r, parts, exact ? parts : COIN_DBL_MAX);
-        }
-    }
-
-    bool add(const TypeCounts& pattern) {
-        if (!known_.insert(pattern).second) {
-            return false;
-        }
-        std::vector<int> rows;
-        std::vector<double> elements;
-        for (int r = 0; r < rows_; ++r) {
-            if (pattern[static_cast<std::size_t>(r)] > 0) {
-                rows.push_back(r);
-                elements.push_back(pattern[static_cast<std::size_t>(r)]);
-            }
-        }
-        model_.addColumn(static_cast<int>(rows.size()), rows.data(), elements.data(), 0.0,
-                         COIN_DBL_MAX, 1.0);
-        columns_.push_back(pattern);
-        return true;
-    }
-
-    bool solve() {
-        model_.primal();
-        return model_.isProvenOptimal();
-    }
-
-    std::vector<double> duals() const {
-        const double* row = model_.dualRowSolution();
-        std::vector<double> values(static_cast<std::size_t>(rows_));
-        for (int r = 0; r < rows_; ++r) {
-            // Any values give a bound for an exact demand; a covering needs them non-negative.
-            values[static_cast<std::size_t>(r)] = exact_ ? row[r] : std::max(0.0, row[r]);
-        }
-        return values;
-    }
-
-    double objective() const { return model_.objectiveValue(); }
-    std::vector<double> usage() const {
-        const double* x = model_.primalColumnSolution();
-        return {x, x + columns_.size()};
-    }
-    const std::vector<TypeCounts>& columns() const { return columns_; }
-
-  private:
-    const int rows_;
-    const bool exact_;
-    ClpSimplex model_;
-    std::vector<TypeCounts> columns_;
-    std::set<TypeCounts> known_;
-};
-
-// sum(demand * value) / (the most a pattern is worth), rounded up with a tolerance.
-int dualBound(const std::vector<int>& demand, const std::vector<double>& values,
-              double mostPerPattern) {
-    if (mostPerPattern <= 0.0) {
-        return 0;
-    }
-    double covered = 0.0;
-    double parts = 0.0;
-    for (std::size_t t = 0; t < demand.size(); ++t) {
-        covered += demand[t] * values[t];
-        parts += demand[t];
-    }
-    // No plan needs more wholes than parts: a quotient above that is no number to trust.
-    const double quotient = std::clamp(covered / mostPerPattern, 0.0, parts);
-    return static_cast<int>(std::ceil(quotient - kBoundTolerance));
-}
-
 }  // namespace
 
-int elementaryBound(const CuttingInstance& instance, const std::vector<int>& demand) {
-    std::int64_t parts = 0;
-    std::int64_t length = 0;
-    for (std::size_t t = 0; t < demand.size(); ++t) {
-        parts += demand[t];
-        length += demand[t] * instance.types[t].length;
-    }
-    const int mostPieces = std::max(1, mostPiecesPerWhole(instance, demand));
-    std::int64_t bound = (parts + mostPieces - 1) / mostPieces;
-    const std::int64_t capacity = instance.rule.capacity();
-    if (capacity > 0 && length > 0) {
-        bound = std::max(bound, (length + capacity - 1) / capacity);
-    }
-    return static_cast<int>(bound);
+OpenProblem wholeProblem(const CuttingInstance& instance) {
+    return {demandOf(instance), stockCountsOf(instance)};
 }
 
-LinearRelaxation solveRelaxation(const CuttingInstance& instance, const std::vector<int>& demand,
-                                 const std::vector<TypeCounts>& startColumns, int stopAt,
-                                 const WorkLimits& limits) {
+PricingRound::PricingRound(const CuttingInstance& instance, const OpenProblem& open,
+                           const RestrictedMaster& master, const WorkLimits& limits,
+                           const std::vector<std::set<TypeCounts>>* excluded)
+    : patterns_(instance.stocks.size()),
+      values_(instance.stocks.size(), 0.0),
+      costs_(instance.stocks.size(), 0.0),
+      mostWorth_(instance.stocks.size(), 0.0) {
+    const std::vector<double> values = master.pieceValues();
+    const std::vector<double> stockDuals = master.stockDuals();
+    for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
+        costs_[s] = static_cast<double>(instance.stocks[s].cost) - stockDuals[s];
+        if (!available(open, s)) {
+            continue;
+        }
+        PricedPattern priced =
+            priceBestPattern(instance, s, open.demand, values, limits.pricingNodes,
+                             excluded == nullptr ? nullptr : &(*excluded)[s]);
+        mostWorth_[s] = priced.upperBound;
+        if (!priced.pattern.empty()) {
+            patterns_[s] = std::move(priced.pattern);
+            values_[s] = priced.value;
+        }
+    }
+}
+
+bool PricingRound::converged() const {
+    for (std::size_t s = 0; s < costs_.size(); ++s) {
+        if (mostWorth_[s] > costs_[s] + kImproving * std::max(1.0, std::abs(costs_[s]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int PricingRound::addImproving(RestrictedMaster& master) const {
+    int added = 0;
+    for (std::size_t s = 0; s < costs_.size(); ++s) {
+        if (patterns_[s] &&
+            values_[s] > costs_[s] + kImproving * std::max(1.0, std::abs(costs_[s])) &&
+            master.add({s, *patterns_[s]})) {
+            ++added;
+        }
+    }
+    return added;
+}
+
+LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProblem& open,
+                                 const std::vector<StockPattern>& startColumns,
+                                 std::int64_t stopAt, const WorkLimits& limits) {
     LinearRelaxation result;
-    result.lowerBound = elementaryBound(instance, demand);
-    const bool exact = demandMetExactly(instance);
-    RestrictedMaster master(instance, demand, exact);
-    for (const TypeCounts& column : startColumns) {
+    const std::int64_t grid = costGrid(instance);
+    result.lowerBound = std::min(elementaryBound(instance, open.demand), stopAt);
+    RestrictedMaster master(instance, open.demand, open.stockLeft);
+    for (const StockPattern& column : startColumns) {
         master.add(column);
     }
-    for (const TypeCounts& column : singleTypeColumns(instance, demand, exact)) {
+    for (const StockPattern& column : singleTypeColumns(instance, open, master.exact())) {
         master.add(column);
     }
     while (master.solve()) {
-        const std::vector<double> values = master.duals();
-        const PricedPattern priced =
-            priceBestPattern(instance, demand, values, limits.pricingNodes);
+        const PricingRound round(instance, open, master, limits, nullptr);
+        const DualBound bound = dualBound(instance, open.demand, open.stockLeft,
+                                          master.pieceValues(), round.mostWorth());
+        if (bound.infeasible) {
+            result.infeasible = true;
+            break;
+        }
+        // A bound beyond a known plan's cost is no number to trust.
         result.lowerBound =
-            std::max(result.lowerBound, dualBound(demand, values, priced.upperBound));
-        if (priced.upperBound <= kImproving) {
+            std::max(result.lowerBound, std::min(roundedBound(bound.cost, grid), stopAt));
+        if (round.converged()) {
             result.converged = true;
             break;
         }
         // The bound can rise no further than the rounded-up restricted relaxation.
-        const int restrictedCeiling =
-            static_cast<int>(std::ceil(master.objective() - kBoundTolerance));
-        if (result.lowerBound >= stopAt || result.lowerBound >= restrictedCeiling ||
+        if (result.lowerBound >= stopAt ||
+            result.lowerBound >= roundedBound(master.objective(), grid) ||
             static_cast<int>(master.columns().size()) >= limits.columns ||
-            priced.value <= kImproving || !master.add(priced.pattern)) {
+            round.addImproving(master) == 0) {
             break;
         }
     }

@@ -6,11 +6,12 @@
 
 namespace spaltwerk::minimum {
 
-// How often to cut each column so that the demand is covered with the fewest wholes, by CBC's
-// branch and bound on the given columns alone, starting from start (a covering already). The
-// result covers the demand, possibly with surplus pieces; it is never worse than start.
-std::vector<int> solveOnColumns(const std::vector<TypeCounts>& columns,
-                                const std::vector<int>& demand, const std::vector<int>& start,
-                                long nodeLimit);
+// How often to cut each column so that the demand is covered at the least cost within the
+// stock, by CBC's branch and bound on the given columns alone, starting from start (a covering
+// already, or empty where none is known). The result covers the demand, possibly with surplus
+// pieces, and is never worse than start; empty where no covering was found.
+std::vector<int> solveOnColumns(const CuttingInstance& instance,
+                                const std::vector<StockPattern>& columns,
+                                const std::vector<int>& start, long nodeLimit);
 
 }  // namespace spaltwerk::minimum

@@ -5,83 +5,109 @@
 
 namespace spaltwerk::minimum {
 
-CuttingInstance makeInstance(const engine::Job& sortedJob) {
-    CuttingInstance instance;
-    instance.rule = engine::wholeRuleOf(sortedJob);
-    for (int t = 1; t <= engine::kTypeSlots; ++t) {
-        if (sortedJob.sizes[t] >= 1 && sortedJob.counts[t] >= 1) {
-            instance.types.push_back({sortedJob.sizes[t],
-                                      instance.rule.pieceLength(sortedJob.sizes[t]),
-                                      sortedJob.counts[t]});
-            instance.parts += sortedJob.counts[t];
-        }
+std::vector<int> demandOf(const CuttingInstance& instance) {
+    std::vector<int> demand;
+    demand.reserve(instance.types.size());
+    for (const PartType& type : instance.types) {
+        demand.push_back(type.count);
     }
-    return instance;
+    return demand;
 }
 
-bool fits(const CuttingInstance& instance, const TypeCounts& pattern) {
+std::vector<std::optional<int>> stockCountsOf(const CuttingInstance& instance) {
+    std::vector<std::optional<int>> counts;
+    counts.reserve(instance.stocks.size());
+    for (const StockType& stock : instance.stocks) {
+        counts.push_back(stock.count);
+    }
+    return counts;
+}
+
+bool fits(const CuttingInstance& instance, const StockPattern& pattern) {
     std::int64_t length = 0;
-    int pieces = 0;
+    std::int64_t pieces = 0;
     for (std::size_t i = 0; i < instance.types.size(); ++i) {
-        if (pattern[i] < 0) {
+        if (pattern.counts[i] < 0) {
             return false;
         }
-        length += pattern[i] * instance.types[i].length;
-        pieces += pattern[i];
+        length += pattern.counts[i] * instance.types[i].length;
+        pieces += pattern.counts[i];
     }
-    return instance.rule.fits(length, pieces);
+    return instance.stocks[pattern.stock].rule.fits(length, pieces);
 }
 
-int mostPiecesPerWhole(const CuttingInstance& instance, const std::vector<int>& demand) {
+int mostPiecesPerWhole(const CuttingInstance& instance, std::size_t stock,
+                       const std::vector<int>& demand) {
+    const engine::WholeRule& rule = instance.stocks[stock].rule;
     std::vector<std::size_t> shortestFirst(instance.types.size());
     std::iota(shortestFirst.begin(), shortestFirst.end(), std::size_t{0});
     std::stable_sort(shortestFirst.begin(), shortestFirst.end(), [&instance](auto a, auto b) {
         return instance.types[a].length < instance.types[b].length;
     });
+    const std::int64_t limit = rule.maxPieces;
     std::int64_t length = 0;
-    int pieces = 0;
-    for (std::size_t t : shortestFirst) {
-        for (int n = 0; n < demand[t] && pieces < engine::kMaxPiecesPerWhole; ++n) {
-            if (pieces > 0 && length + instance.types[t].length > instance.rule.capacity()) {
-                return pieces;
-            }
-            length += instance.types[t].length;
+    std::int64_t pieces = 0;
+    for (const std::size_t t : shortestFirst) {
+        const std::int64_t each = instance.types[t].length;
+        std::int64_t take = std::min<std::int64_t>(demand[t], limit - pieces);
+        if (take <= 0) {
+            continue;
+        }
+        if (pieces == 0) {
+            // The first piece counts whatever its length: a whole holds at least one.
+            length += each;
             ++pieces;
+            --take;
         }
-    }
-    return pieces;
-}
-
-Pattern piecesOf(const CuttingInstance& instance, const TypeCounts& pattern) {
-    Pattern pieces;
-    for (std::size_t i = 0; i < instance.types.size(); ++i) {
-        pieces.insert(pieces.end(), static_cast<std::size_t>(pattern[i]),
-                      static_cast<std::int32_t>(instance.types[i].size));
-    }
-    return pieces;
-}
-
-TypeCounts countsOf(const CuttingInstance& instance, const Pattern& pieces) {
-    TypeCounts counts(instance.types.size(), 0);
-    for (std::int32_t piece : pieces) {
-        const auto type = std::find_if(instance.types.begin(), instance.types.end(),
-                                       [piece](const PartType& t) { return t.size == piece; });
-        if (type == instance.types.end()) {
-            return {};
+        if (each > 0) {
+            const std::int64_t room = rule.capacity() - length;
+            const std::int64_t fitting = room < 0 ? 0 : room / each;
+            if (fitting < take) {
+                return static_cast<int>(pieces + fitting);
+            }
         }
-        ++counts[static_cast<std::size_t>(type - instance.types.begin())];
+        length += take * each;
+        pieces += take;
     }
-    return counts;
+    return static_cast<int>(pieces);
 }
 
-bool isPlanOf(const CuttingInstance& instance, const std::vector<TypeCounts>& wholes) {
+std::int64_t costOf(const CuttingInstance& instance, const Wholes& wholes) {
+    std::int64_t cost = 0;
+    for (const StockPattern& whole : wholes) {
+        cost += instance.stocks[whole.stock].cost;
+    }
+    return cost;
+}
+
+std::int64_t restOf(const CuttingInstance& instance, const StockPattern& whole) {
+    std::int64_t sizes = 0;
+    std::int64_t pieces = 0;
+    for (std::size_t t = 0; t < whole.counts.size(); ++t) {
+        sizes += whole.counts[t] * instance.types[t].size;
+        pieces += whole.counts[t];
+    }
+    const engine::WholeRule& rule = instance.stocks[whole.stock].rule;
+    return instance.restMeasure == RestMeasure::Leftover ? rule.leftover(sizes, pieces)
+                                                         : rule.rest(sizes);
+}
+
+bool isPlanOf(const CuttingInstance& instance, const Wholes& wholes) {
     TypeCounts placed(instance.types.size(), 0);
-    for (const TypeCounts& whole : wholes) {
-        if (whole.size() != instance.types.size() || !fits(instance, whole)) {
+    std::vector<int> used(instance.stocks.size(), 0);
+    for (const StockPattern& whole : wholes) {
+        if (whole.stock >= instance.stocks.size() ||
+            whole.counts.size() != instance.types.size() || !fits(instance, whole)) {
             return false;
         }
-        for (std::size_t i = 0; i < whole.size(); ++i) {
-            placed[i] += whole[i];
+        ++used[whole.stock];
+        for (std::size_t i = 0; i < whole.counts.size(); ++i) {
+            placed[i] += whole.counts[i];
+        }
+    }
+    for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
+        if (instance.stocks[s].count && used[s] > *instance.stocks[s].count) {
+            return false;
         }
     }
     for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -90,6 +116,14 @@ bool isPlanOf(const CuttingInstance& instance, const std::vector<TypeCounts>& wh
         }
     }
     return true;
+}
+
+std::int64_t costGrid(const CuttingInstance& instance) {
+    std::int64_t grid = 0;
+    for (const StockType& stock : instance.stocks) {
+        grid = std::gcd(grid, stock.cost);
+    }
+    return grid;
 }
 
 }  // namespace spaltwerk::minimum

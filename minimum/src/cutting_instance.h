@@ -1,17 +1,13 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include <spaltwerk/engine/job.h>
-#include <spaltwerk/engine/plan.h>
 #include <spaltwerk/engine/whole_rule.h>
-#include <spaltwerk/minimum/minimum_plan.h>
 
 namespace spaltwerk::minimum {
-
-// A whole's piece sizes, largest first.
-using Pattern = engine::PieceSizes;
 
 // One part type: its size, the length it takes with one loss per cut, and its count.
 struct PartType {
@@ -20,30 +16,61 @@ struct PartType {
     int count = 0;
 };
 
-// The job as the models see it: its part types, and the rule that says what fits into a whole.
-struct CuttingInstance {
+// One stock type: what a whole of it may hold, how many there are, and what one costs, in the
+// instance's own unit of cost.
+struct StockType {
     engine::WholeRule rule;
+    std::optional<int> count;  // none: as many as needed
+    std::int64_t cost = 1;
+};
+
+// Which rest the plans' wholes compare when the largest one is sought: the window's (the whole
+// less its pieces' sizes) or a cut list's (what is left after the trim, the pieces and the cuts
+// between them).
+enum class RestMeasure { WholeLessSizes, Leftover };
+
+// A job as the models see it: its part types and the stock to cut them from.
+struct CuttingInstance {
     std::vector<PartType> types;  // largest size first
+    std::vector<StockType> stocks;
     int parts = 0;
+    RestMeasure restMeasure = RestMeasure::WholeLessSizes;
 };
 
 // Pieces a whole by type, in the order of CuttingInstance::types.
 using TypeCounts = std::vector<int>;
 
-CuttingInstance makeInstance(const engine::Job& sortedJob);
+// One whole, or one column of the models: its stock type and its pieces by type.
+struct StockPattern {
+    std::size_t stock = 0;
+    TypeCounts counts;
 
-bool fits(const CuttingInstance& instance, const TypeCounts& pattern);
+    auto operator<=>(const StockPattern&) const = default;
+};
 
-// The most pieces one whole can hold of the demand: the shortest ones, taken while they fit,
-// up to 29. No whole can hold more, since any other pieces are at least as long.
-int mostPiecesPerWhole(const CuttingInstance& instance, const std::vector<int>& demand);
+using Wholes = std::vector<StockPattern>;
 
-// Conversions between a whole's counts by type and its piece sizes, largest first. Sizes that
-// are no type of the instance give an empty result.
-Pattern piecesOf(const CuttingInstance& instance, const TypeCounts& pattern);
-TypeCounts countsOf(const CuttingInstance& instance, const Pattern& pieces);
+std::vector<int> demandOf(const CuttingInstance& instance);
+// How many wholes of each stock type there are; none where unlimited.
+std::vector<std::optional<int>> stockCountsOf(const CuttingInstance& instance);
 
-// Whether the wholes hold exactly the job's parts, each whole fitting.
-bool isPlanOf(const CuttingInstance& instance, const std::vector<TypeCounts>& wholes);
+bool fits(const CuttingInstance& instance, const StockPattern& pattern);
+
+// The most pieces one whole of the stock type can hold of the demand: the shortest ones, taken
+// while they fit, up to its limit. No whole can hold more, since any other pieces are at least
+// as long.
+int mostPiecesPerWhole(const CuttingInstance& instance, std::size_t stock,
+                       const std::vector<int>& demand);
+
+std::int64_t costOf(const CuttingInstance& instance, const Wholes& wholes);
+std::int64_t restOf(const CuttingInstance& instance, const StockPattern& whole);
+
+// Whether the wholes hold exactly the job's parts, each whole fitting and no stock type used
+// more often than there is of it.
+bool isPlanOf(const CuttingInstance& instance, const Wholes& wholes);
+
+// The greatest common divisor of the stock types' costs: every plan costs a multiple of it.
+// 0 where every whole is free.
+std::int64_t costGrid(const CuttingInstance& instance);
 
 }  // namespace spaltwerk::minimum

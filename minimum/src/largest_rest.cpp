@@ -14,11 +14,11 @@ struct WholeLoad {
     int pieces = 0;
 };
 
-WholeLoad loadOf(const CuttingInstance& instance, const TypeCounts& whole) {
+WholeLoad loadOf(const CuttingInstance& instance, const StockPattern& whole) {
     WholeLoad load;
-    for (std::size_t t = 0; t < whole.size(); ++t) {
-        load.length += whole[t] * instance.types[t].length;
-        load.pieces += whole[t];
+    for (std::size_t t = 0; t < whole.counts.size(); ++t) {
+        load.length += whole.counts[t] * instance.types[t].length;
+        load.pieces += whole.counts[t];
     }
     return load;
 }
@@ -35,9 +35,9 @@ struct Exchange {
 // The wholes of a plan with the one whose rest is largest, the target of the exchanges.
 class RestEnlargement {
   public:
-    RestEnlargement(const CuttingInstance& instance, std::vector<TypeCounts>& wholes)
+    RestEnlargement(const CuttingInstance& instance, Wholes& wholes)
         : instance_(instance), wholes_(wholes), target_(largestRestWhole()) {
-        for (const TypeCounts& whole : wholes_) {
+        for (const StockPattern& whole : wholes_) {
             loads_.push_back(loadOf(instance_, whole));
         }
     }
@@ -48,7 +48,7 @@ class RestEnlargement {
     std::optional<Exchange> bestExchange() const {
         std::optional<Exchange> best;
         for (std::size_t out = 0; out < instance_.types.size(); ++out) {
-            if (wholes_[target_][out] == 0) {
+            if (wholes_[target_].counts[out] == 0) {
                 continue;
             }
             for (std::size_t other = 0; other < wholes_.size(); ++other) {
@@ -67,11 +67,11 @@ class RestEnlargement {
     }
 
     void apply(const Exchange& exchange) {
-        --wholes_[target_][exchange.out];
-        ++wholes_[exchange.other][exchange.out];
+        --wholes_[target_].counts[exchange.out];
+        ++wholes_[exchange.other].counts[exchange.out];
         if (exchange.back) {
-            ++wholes_[target_][*exchange.back];
-            --wholes_[exchange.other][*exchange.back];
+            ++wholes_[target_].counts[*exchange.back];
+            --wholes_[exchange.other].counts[*exchange.back];
         }
         loads_[target_] = loadOf(instance_, wholes_[target_]);
         loads_[exchange.other] = loadOf(instance_, wholes_[exchange.other]);
@@ -102,7 +102,7 @@ class RestEnlargement {
     template <typename Visit>
     void forEachPieceBack(std::size_t other, std::size_t out, const Visit& visit) const {
         for (std::size_t back = out + 1; back < instance_.types.size(); ++back) {
-            if (wholes_[other][back] > 0) {
+            if (wholes_[other].counts[back] > 0) {
                 visit(std::optional<std::size_t>(back));
             }
         }
@@ -123,29 +123,24 @@ class RestEnlargement {
                                     target.pieces - 1 + backPieces};
         const WholeLoad otherAfter{other.length + leaving.length - backLength,
                                    other.pieces + 1 - backPieces};
-        return instance_.rule.fits(otherAfter.length, otherAfter.pieces) &&
+        return ruleOf(exchange.other).fits(otherAfter.length, otherAfter.pieces) &&
                (targetAfter.pieces == 0 ||
-                instance_.rule.fits(targetAfter.length, targetAfter.pieces));
+                ruleOf(target_).fits(targetAfter.length, targetAfter.pieces));
+    }
+
+    const engine::WholeRule& ruleOf(std::size_t whole) const {
+        return instance_.stocks[wholes_[whole].stock].rule;
     }
 
     const CuttingInstance& instance_;
-    std::vector<TypeCounts>& wholes_;
+    Wholes& wholes_;
     const std::size_t target_;
     std::vector<WholeLoad> loads_;
 };
 
 }  // namespace
 
-std::int64_t restOf(const CuttingInstance& instance, const TypeCounts& whole) {
-    std::int64_t sizes = 0;
-    for (std::size_t t = 0; t < whole.size(); ++t) {
-        sizes += whole[t] * instance.types[t].size;
-    }
-    return instance.rule.rest(sizes);
-}
-
-void enlargeLargestRest(const CuttingInstance& instance, std::vector<TypeCounts>& wholes,
-                        int passes) {
+void enlargeLargestRest(const CuttingInstance& instance, Wholes& wholes, int passes) {
     if (wholes.size() < 2) {
         return;
     }
@@ -162,27 +157,35 @@ void enlargeLargestRest(const CuttingInstance& instance, std::vector<TypeCounts>
     }
 }
 
-std::vector<Pattern> reportOrder(const CuttingInstance& instance,
-                                 const std::vector<TypeCounts>& wholes) {
-    std::vector<Pattern> patterns;
-    for (const TypeCounts& whole : wholes) {
-        patterns.push_back(piecesOf(instance, whole));
-    }
-    std::sort(patterns.begin(), patterns.end(), std::greater<>());
+Wholes windowReportOrder(const CuttingInstance& instance, const Wholes& wholes) {
+    // Counts by type largest first compare as the sizes largest first do.
+    Wholes ordered = wholes;
+    std::sort(ordered.begin(), ordered.end(), std::greater<>());
     // The pattern with the largest rest goes last with its copies, so identical wholes stay
     // together; among equal rests the last in order.
     std::size_t last = 0;
-    for (std::size_t w = 1; w < patterns.size(); ++w) {
-        if (instance.rule.restOf(patterns[w]) >= instance.rule.restOf(patterns[last])) {
+    for (std::size_t w = 1; w < ordered.size(); ++w) {
+        if (restOf(instance, ordered[w]) >= restOf(instance, ordered[last])) {
             last = w;
         }
     }
-    if (!patterns.empty()) {
-        const Pattern lastPattern = patterns[last];
-        std::stable_partition(patterns.begin(), patterns.end(),
-                              [&lastPattern](const Pattern& p) { return p != lastPattern; });
+    if (!ordered.empty()) {
+        const StockPattern lastPattern = ordered[last];
+        std::stable_partition(ordered.begin(), ordered.end(), [&lastPattern](const auto& p) {
+            return p != lastPattern;
+        });
     }
-    return patterns;
+    return ordered;
+}
+
+Wholes cutListReportOrder(Wholes wholes) {
+    std::sort(wholes.begin(), wholes.end(), [](const StockPattern& a, const StockPattern& b) {
+        if (a.stock != b.stock) {
+            return a.stock < b.stock;
+        }
+        return a.counts > b.counts;
+    });
+    return wholes;
 }
 
 }  // namespace spaltwerk::minimum

@@ -2,96 +2,96 @@
 
 #include <algorithm>
 
-#include "column_generation.h"
-#include "column_integer_program.h"
 #include "cutting_instance.h"
 #include "largest_rest.h"
 #include "plan_building.h"
-#include "relaxation_dive.h"
+#include "plan_search.h"
 
 namespace spaltwerk::minimum {
 
 namespace {
 
-std::vector<int> demandOf(const CuttingInstance& instance) {
-    std::vector<int> demand;
-    for (const PartType& type : instance.types) {
-        demand.push_back(type.count);
+// The window's job: one stock type of the whole size, as many wholes as needed, each counted
+// once; the window's rule of what a whole may hold.
+CuttingInstance windowInstance(const engine::Job& sortedJob) {
+    CuttingInstance instance;
+    instance.stocks.push_back({engine::wholeRuleOf(sortedJob), std::nullopt, 1});
+    for (int t = 1; t <= engine::kTypeSlots; ++t) {
+        if (sortedJob.sizes[t] >= 1 && sortedJob.counts[t] >= 1) {
+            instance.types.push_back({sortedJob.sizes[t],
+                                      instance.stocks[0].rule.pieceLength(sortedJob.sizes[t]),
+                                      sortedJob.counts[t]});
+            instance.parts += sortedJob.counts[t];
+        }
     }
-    return demand;
+    return instance;
+}
+
+// A whole's piece sizes largest first, and back; sizes that are no type give none.
+engine::PieceSizes piecesOf(const CuttingInstance& instance, const StockPattern& whole) {
+    engine::PieceSizes pieces;
+    for (std::size_t t = 0; t < instance.types.size(); ++t) {
+        pieces.insert(pieces.end(), static_cast<std::size_t>(whole.counts[t]),
+                      static_cast<std::int32_t>(instance.types[t].size));
+    }
+    return pieces;
+}
+
+std::optional<StockPattern> wholeOf(const CuttingInstance& instance,
+                                    const engine::PieceSizes& pieces) {
+    StockPattern whole{0, TypeCounts(instance.types.size(), 0)};
+    for (const std::int32_t piece : pieces) {
+        const auto type = std::find_if(instance.types.begin(), instance.types.end(),
+                                       [piece](const PartType& t) { return t.size == piece; });
+        if (type == instance.types.end()) {
+            return std::nullopt;
+        }
+        ++whole.counts[static_cast<std::size_t>(type - instance.types.begin())];
+    }
+    return whole;
 }
 
 // The fallback plan when it is a valid plan of the job, else (or when fewer) first fit.
-std::vector<TypeCounts> startingPlan(const CuttingInstance& instance,
-                                     const engine::Plan& fallbackPlan) {
-    std::vector<TypeCounts> given;
-    for (const Pattern& whole : engine::pieceSizesOf(fallbackPlan)) {
-        given.push_back(countsOf(instance, whole));
+Wholes startingPlan(const CuttingInstance& instance, const engine::Plan& fallbackPlan) {
+    Wholes given;
+    for (const engine::PieceSizes& pieces : engine::pieceSizesOf(fallbackPlan)) {
+        if (std::optional<StockPattern> whole = wholeOf(instance, pieces)) {
+            given.push_back(std::move(*whole));
+        } else {
+            given.clear();
+            break;
+        }
     }
-    std::vector<TypeCounts> greedy = firstFitDecreasing(instance);
-    if (!isPlanOf(instance, given) || greedy.size() < given.size()) {
+    Wholes greedy = firstFitDecreasing(instance);
+    if (given.empty() || !isPlanOf(instance, given) || greedy.size() < given.size()) {
         return greedy;
     }
     return given;
-}
-
-// The solution on the columns, as often each is cut, that the starting plan is.
-std::vector<int> columnUse(const std::vector<TypeCounts>& columns, const PatternUse& plan) {
-    std::vector<int> use(columns.size(), 0);
-    for (std::size_t p = 0; p < plan.patterns.size(); ++p) {
-        const auto column = std::find(columns.begin(), columns.end(), plan.patterns[p]);
-        if (column != columns.end()) {
-            use[static_cast<std::size_t>(column - columns.begin())] = plan.counts[p];
-        }
-    }
-    return use;
 }
 
 }  // namespace
 
 MinimumPlan findMinimumPlan(const engine::CheckedJob& acceptedJob, const engine::Plan& fallbackPlan,
                             const WorkLimits& limits) {
-    const CuttingInstance instance = makeInstance(acceptedJob.sorted);
-    const std::vector<int> demand = demandOf(instance);
-    std::vector<TypeCounts> best = startingPlan(instance, fallbackPlan);
-    const PatternUse start = distinctPatterns(best);
-
-    const LinearRelaxation relaxation =
-        solveRelaxation(instance, demand, start.patterns, static_cast<int>(best.size()), limits);
-    int diveStepsLeft = limits.diveSteps;
-    for (DiveStep step : {DiveStep::EveryWholeUse, DiveStep::MostUsed}) {
-        if (relaxation.lowerBound < static_cast<int>(best.size())) {
-            if (std::optional<std::vector<TypeCounts>> dived =
-                    diveForPlan(instance, relaxation, step, static_cast<int>(best.size()), limits,
-                                diveStepsLeft)) {
-                best = std::move(*dived);
-            }
-        }
+    const CuttingInstance instance = windowInstance(acceptedJob.sorted);
+    const Wholes start = startingPlan(instance, fallbackPlan);
+    const PlanSearchResult searched = searchCheapestPlan(instance, start, limits);
+    // Never none: the start is a plan.
+    const Wholes& wholes = searched.plan ? *searched.plan : start;
+    std::vector<engine::PieceSizes> report;
+    for (const StockPattern& whole : windowReportOrder(instance, wholes)) {
+        report.push_back(piecesOf(instance, whole));
     }
-    if (relaxation.lowerBound < static_cast<int>(best.size())) {
-        const std::vector<int> counts = solveOnColumns(
-            relaxation.columns, demand, columnUse(relaxation.columns, start), limits.integerNodes);
-        std::optional<std::vector<TypeCounts>> found =
-            wholesFromColumns(instance, relaxation.columns, counts);
-        if (found && found->size() < best.size() && isPlanOf(instance, *found)) {
-            best = std::move(*found);
-        }
-    }
-    enlargeLargestRest(instance, best, limits.improvementPasses);
-
     MinimumPlan minimum;
-    minimum.plan = engine::makePlan(acceptedJob.typed, reportOrder(instance, best));
-    minimum.lowerBound = relaxation.lowerBound;
+    minimum.plan = engine::makePlan(acceptedJob.typed, report);
+    minimum.lowerBound = static_cast<int>(searched.lowerBound);
     minimum.proven = static_cast<int>(minimum.plan.wholes.size()) == minimum.lowerBound;
     return minimum;
 }
 
 int findLowerBound(const engine::Job& sortedJob, const WorkLimits& limits) {
-    const CuttingInstance instance = makeInstance(sortedJob);
-    const std::vector<TypeCounts> greedy = firstFitDecreasing(instance);
-    return solveRelaxation(instance, demandOf(instance), distinctPatterns(greedy).patterns,
-                           static_cast<int>(greedy.size()), limits)
-        .lowerBound;
+    const CuttingInstance instance = windowInstance(sortedJob);
+    return static_cast<int>(searchLowerBound(instance, firstFitDecreasing(instance), limits));
 }
 
 }  // namespace spaltwerk::minimum

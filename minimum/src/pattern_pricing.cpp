@@ -19,15 +19,20 @@ struct Item {
 
 class Pricing {
   public:
-    Pricing(const CuttingInstance& instance, const std::vector<int>& demand,
-            const std::vector<double>& values, long nodeLimit)
-        : nodeLimit_(nodeLimit), types_(instance.types.size()) {
+    Pricing(const CuttingInstance& instance, std::size_t stock, const std::vector<int>& demand,
+            const std::vector<double>& values, long nodeLimit, const std::set<TypeCounts>* excluded)
+        : nodeLimit_(nodeLimit), types_(instance.types.size()), excluded_(excluded) {
+        const engine::WholeRule& rule = instance.stocks[stock].rule;
+        capacity_ = rule.capacity();
+        mostPieces_ = mostPiecesPerWhole(instance, stock, demand);
         for (std::size_t t = 0; t < instance.types.size(); ++t) {
             const PartType& type = instance.types[t];
-            // A piece of no value helps only by freeing length for others.
-            if (demand[t] > 0 && (values[t] > 0.0 || type.length < 0)) {
+            // A piece of no value helps only by freeing length for others; one that cannot fit
+            // alone never helps.
+            if (demand[t] > 0 && (values[t] > 0.0 || type.length < 0) &&
+                type.length <= capacity_) {
                 items_.push_back({static_cast<int>(t), values[t], type.length,
-                                  std::min(demand[t], engine::kMaxPiecesPerWhole)});
+                                  std::min(demand[t], mostPieces_)});
             }
         }
         // Pieces that take no length first, then by value per length: the order in which the
@@ -49,8 +54,7 @@ class Pricing {
         std::stable_sort(byValue_.begin(), byValue_.end(),
                          [this](int a, int b) { return items_[a].value > items_[b].value; });
         chosen_.assign(items_.size(), 0);
-        capacity_ = instance.rule.capacity();
-        mostPieces_ = mostPiecesPerWhole(instance, demand);
+        slotsCanBind_ = piecesCanBind(rule);
     }
 
     PricedPattern run() {
@@ -68,6 +72,15 @@ class Pricing {
     }
 
   private:
+    // Whether the pieces a whole may hold can limit a pattern before its length does: where the
+    // stock has a limit of its own, or pieces take no length. Else the count relaxation only
+    // repeats the length relaxation's work.
+    bool piecesCanBind(const engine::WholeRule& rule) const {
+        return rule.maxPieces < std::numeric_limits<std::int64_t>::max() ||
+               std::any_of(items_.begin(), items_.end(),
+                           [](const Item& item) { return item.length <= 0; });
+    }
+
     // The most that the items from position k on can add, with room length left and slots
     // pieces left: the smaller of the length relaxation and the piece-count relaxation.
     double bound(std::size_t k, std::int64_t room, int slots) const {
@@ -91,6 +104,9 @@ class Pricing {
                 break;
             }
         }
+        if (!slotsCanBind_) {
+            return byLength;
+        }
         double bySlots = 0.0;
         int open = slots;
         for (int index : byValue_) {
@@ -112,7 +128,8 @@ class Pricing {
         }
         if (k == items_.size()) {
             const int pieces = mostPieces_ - slots;
-            if (pieces >= 1 && room >= 0 && (best_.empty() || value > bestValue_)) {
+            if (pieces >= 1 && room >= 0 && (best_.empty() || value > bestValue_) &&
+                !isExcluded()) {
                 best_.assign(types_, 0);
                 for (std::size_t i = 0; i < items_.size(); ++i) {
                     best_[static_cast<std::size_t>(items_[i].type)] = chosen_[i];
@@ -139,10 +156,23 @@ class Pricing {
         chosen_[k] = 0;
     }
 
+    bool isExcluded() {
+        if (excluded_ == nullptr || excluded_->empty()) {
+            return false;
+        }
+        TypeCounts pattern(types_, 0);
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            pattern[static_cast<std::size_t>(items_[i].type)] = chosen_[i];
+        }
+        return excluded_->count(pattern) > 0;
+    }
+
     const long nodeLimit_;
     const std::size_t types_;
+    const std::set<TypeCounts>* excluded_;
     std::int64_t capacity_ = 0;
-    int mostPieces_ = engine::kMaxPiecesPerWhole;
+    int mostPieces_ = 0;
+    bool slotsCanBind_ = true;
     std::vector<Item> items_;
     std::vector<int> byValue_;
     std::vector<int> chosen_;
@@ -153,9 +183,10 @@ class Pricing {
 
 }  // namespace
 
-PricedPattern priceBestPattern(const CuttingInstance& instance, const std::vector<int>& demand,
-                               const std::vector<double>& values, long nodeLimit) {
-    return Pricing(instance, demand, values, nodeLimit).run();
+PricedPattern priceBestPattern(const CuttingInstance& instance, std::size_t stock,
+                               const std::vector<int>& demand, const std::vector<double>& values,
+                               long nodeLimit, const std::set<TypeCounts>* excluded) {
+    return Pricing(instance, stock, demand, values, nodeLimit, excluded).run();
 }
 
 }  // namespace spaltwerk::minimum

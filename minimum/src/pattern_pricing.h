@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "cutting_instance.h"
@@ -9,15 +10,17 @@ namespace spaltwerk::minimum {
 struct PricedPattern {
     TypeCounts pattern;       // the most valuable fitting pattern found (empty: none)
     double value = 0.0;       // its value
-    double upperBound = 0.0;  // no fitting pattern is worth more
+    double upperBound = 0.0;  // no fitting pattern is worth more (excluded ones aside)
     long nodes = 0;
 };
 
-// The pattern of the largest value, a value for each piece of a type: an exact branch and bound
-// over the counts by type (at most 29 pieces, at most the demand of each type, lengths
-// within the capacity), bounded by both the length and the piece-count relaxation. It never
-// depends on the size of the whole. When nodeLimit is reached, upperBound still holds.
-PricedPattern priceBestPattern(const CuttingInstance& instance, const std::vector<int>& demand,
-                               const std::vector<double>& values, long nodeLimit);
+// The pattern of the largest value for a whole of the given stock type, a value for each piece
+// of a type: an exact branch and bound over the counts by type (at most the stock's pieces a
+// whole, at most the demand of each type, lengths within the capacity), bounded by the length
+// and, where it can bind, the piece-count relaxation. Patterns in excluded are passed over. When
+// nodeLimit is reached, upperBound still holds.
+PricedPattern priceBestPattern(const CuttingInstance& instance, std::size_t stock,
+                               const std::vector<int>& demand, const std::vector<double>& values,
+                               long nodeLimit, const std::set<TypeCounts>* excluded = nullptr);
 
 }  // namespace spaltwerk::minimum

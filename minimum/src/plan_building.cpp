@@ -1,26 +1,28 @@
 #include "plan_building.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace spaltwerk::minimum {
 
-std::vector<TypeCounts> firstFitDecreasing(const CuttingInstance& instance) {
-    std::vector<TypeCounts> wholes;
+Wholes firstFitDecreasing(const CuttingInstance& instance) {
+    const engine::WholeRule& rule = instance.stocks[0].rule;
+    Wholes wholes;
     std::vector<std::int64_t> lengths;
     std::vector<int> pieces;
     for (std::size_t t = 0; t < instance.types.size(); ++t) {
         const std::int64_t length = instance.types[t].length;
         for (int piece = 0; piece < instance.types[t].count; ++piece) {
             std::size_t w = 0;
-            while (w < wholes.size() && !instance.rule.fits(lengths[w] + length, pieces[w] + 1)) {
+            while (w < wholes.size() && !rule.fits(lengths[w] + length, pieces[w] + 1)) {
                 ++w;
             }
             if (w == wholes.size()) {
-                wholes.emplace_back(instance.types.size(), 0);
+                wholes.push_back({0, TypeCounts(instance.types.size(), 0)});
                 lengths.push_back(0);
                 pieces.push_back(0);
             }
-            ++wholes[w][t];
+            ++wholes[w].counts[t];
             lengths[w] += length;
             ++pieces[w];
         }
@@ -28,29 +30,114 @@ std::vector<TypeCounts> firstFitDecreasing(const CuttingInstance& instance) {
     return wholes;
 }
 
-std::optional<std::vector<TypeCounts>> wholesFromColumns(const CuttingInstance& instance,
-                                                         const std::vector<TypeCounts>& columns,
-                                                         const std::vector<int>& counts) {
-    std::vector<TypeCounts> wholes;
+namespace {
+
+// A whole of the stock type filled greedily from the open parts: the largest first, as many
+// of each as fit. Empty where not even one piece fits.
+StockPattern greedyFilling(const CuttingInstance& instance, std::size_t stock,
+                           const std::vector<int>& open) {
+    const engine::WholeRule& rule = instance.stocks[stock].rule;
+    StockPattern pattern{stock, TypeCounts(instance.types.size(), 0)};
+    std::int64_t length = 0;
+    std::int64_t pieces = 0;
+    for (std::size_t t = 0; t < instance.types.size(); ++t) {
+        const std::int64_t each = instance.types[t].length;
+        std::int64_t take = std::min<std::int64_t>(open[t], rule.maxPieces - pieces);
+        if (each > 0) {
+            take = std::min(take, std::max<std::int64_t>(rule.capacity() - length, 0) / each);
+        }
+        if (take > 0 && rule.fits(length + take * each, pieces + take)) {
+            pattern.counts[t] = static_cast<int>(take);
+            length += take * each;
+            pieces += take;
+        }
+    }
+    return pattern;
+}
+
+std::int64_t sizesOf(const CuttingInstance& instance, const StockPattern& pattern) {
+    std::int64_t sizes = 0;
+    for (std::size_t t = 0; t < pattern.counts.size(); ++t) {
+        sizes += pattern.counts[t] * instance.types[t].size;
+    }
+    return sizes;
+}
+
+}  // namespace
+
+bool GreedyPlan::complete() const {
+    return std::all_of(open.begin(), open.end(), [](int parts) { return parts == 0; });
+}
+
+GreedyPlan greedyPlan(const CuttingInstance& instance) {
+    GreedyPlan plan{{}, demandOf(instance)};
+    std::vector<int>& open = plan.open;
+    std::vector<std::optional<int>> left = stockCountsOf(instance);
+    while (!plan.complete()) {
+        std::optional<StockPattern> best;
+        double bestRatio = 0.0;
+        for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
+            if (left[s] && *left[s] == 0) {
+                continue;
+            }
+            StockPattern filling = greedyFilling(instance, s, open);
+            const std::int64_t sizes = sizesOf(instance, filling);
+            if (sizes <= 0) {
+                continue;
+            }
+            // Cost per length of parts; more length first among equal ratios.
+            const double ratio =
+                static_cast<double>(instance.stocks[s].cost) / static_cast<double>(sizes);
+            if (!best || ratio < bestRatio ||
+                (ratio == bestRatio && sizes > sizesOf(instance, *best))) {
+                best = std::move(filling);
+                bestRatio = ratio;
+            }
+        }
+        if (!best) {
+            return plan;
+        }
+        int times = std::numeric_limits<int>::max();
+        for (std::size_t t = 0; t < open.size(); ++t) {
+            if (best->counts[t] > 0) {
+                times = std::min(times, open[t] / best->counts[t]);
+            }
+        }
+        if (left[best->stock]) {
+            times = std::min(times, *left[best->stock]);
+            *left[best->stock] -= times;
+        }
+        for (std::size_t t = 0; t < open.size(); ++t) {
+            open[t] -= times * best->counts[t];
+        }
+        plan.wholes.insert(plan.wholes.end(), static_cast<std::size_t>(times), *best);
+    }
+    return plan;
+}
+
+std::optional<Wholes> wholesFromColumns(const CuttingInstance& instance,
+                                        const std::vector<StockPattern>& columns,
+                                        const std::vector<int>& counts) {
+    Wholes wholes;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         wholes.insert(wholes.end(), static_cast<std::size_t>(std::max(counts[c], 0)), columns[c]);
     }
     for (std::size_t t = 0; t < instance.types.size(); ++t) {
         int surplus = -instance.types[t].count;
-        for (const TypeCounts& whole : wholes) {
-            surplus += whole[t];
+        for (const StockPattern& whole : wholes) {
+            surplus += whole.counts[t];
         }
         if (surplus < 0) {
             return std::nullopt;
         }
         // From the last wholes first; a piece of positive length always comes off.
         for (auto whole = wholes.rbegin(); whole != wholes.rend() && surplus > 0; ++whole) {
-            while ((*whole)[t] > 0 && surplus > 0) {
-                --(*whole)[t];
-                const bool empty = std::all_of(whole->begin(), whole->end(),
+            while (whole->counts[t] > 0 && surplus > 0) {
+                --whole->counts[t];
+                const bool empty = std::all_of(whole->counts.begin(), whole->counts.end(),
                                                [](int pieces) { return pieces == 0; });
                 if (!empty && !fits(instance, *whole)) {
-                    ++(*whole)[t];
+                    ++whole->counts[t];
                     break;
                 }
                 --surplus;
@@ -60,15 +147,16 @@ std::optional<std::vector<TypeCounts>> wholesFromColumns(const CuttingInstance& 
             return std::nullopt;
         }
     }
-    std::erase_if(wholes, [](const TypeCounts& whole) {
-        return std::all_of(whole.begin(), whole.end(), [](int pieces) { return pieces == 0; });
+    std::erase_if(wholes, [](const StockPattern& whole) {
+        return std::all_of(whole.counts.begin(), whole.counts.end(),
+                           [](int pieces) { return pieces == 0; });
     });
     return wholes;
 }
 
-PatternUse distinctPatterns(const std::vector<TypeCounts>& wholes) {
+PatternUse distinctPatterns(const Wholes& wholes) {
     PatternUse use;
-    for (const TypeCounts& whole : wholes) {
+    for (const StockPattern& whole : wholes) {
         const auto known = std::find(use.patterns.begin(), use.patterns.end(), whole);
         if (known == use.patterns.end()) {
             use.patterns.push_back(whole);

@@ -8,21 +8,32 @@
 namespace spaltwerk::minimum {
 
 // Every piece, largest first, into the first whole where it fits, else a new whole: a valid
-// plan of any accepted job, as every piece fits alone.
-std::vector<TypeCounts> firstFitDecreasing(const CuttingInstance& instance);
+// plan of any accepted window job (one unlimited stock type), as every piece fits alone.
+Wholes firstFitDecreasing(const CuttingInstance& instance);
+
+// Wholes for any stock: whole after whole, the stock type whose greedy filling (largest pieces
+// first, as many as fit) costs least per length of parts, repeated while the open parts and the
+// stock allow. open: the parts left over where the stock ran out first (all 0 for a plan).
+struct GreedyPlan {
+    Wholes wholes;
+    std::vector<int> open;
+
+    bool complete() const;
+};
+GreedyPlan greedyPlan(const CuttingInstance& instance);
 
 // The wholes of an integer solution over columns, surplus pieces taken off again (a whole left
 // empty disappears). Empty when the solution does not cover the demand, or taking off a piece
 // of negative length would make a whole too long.
-std::optional<std::vector<TypeCounts>> wholesFromColumns(const CuttingInstance& instance,
-                                                         const std::vector<TypeCounts>& columns,
-                                                         const std::vector<int>& counts);
+std::optional<Wholes> wholesFromColumns(const CuttingInstance& instance,
+                                        const std::vector<StockPattern>& columns,
+                                        const std::vector<int>& counts);
 
 // The distinct patterns among the wholes, in their first order, and how often each is cut.
 struct PatternUse {
-    std::vector<TypeCounts> patterns;
+    std::vector<StockPattern> patterns;
     std::vector<int> counts;
 };
-PatternUse distinctPatterns(const std::vector<TypeCounts>& wholes);
+PatternUse distinctPatterns(const Wholes& wholes);
 
 }  // namespace spaltwerk::minimum

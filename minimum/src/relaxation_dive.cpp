@@ -10,30 +10,41 @@ namespace {
 
 constexpr double kWhole = 1e-9;  // a value this close below a whole number counts as it
 
-// The column with no more of each type than is still open; empty when that does not fit.
-std::optional<TypeCounts> cappedToOpen(const CuttingInstance& instance, const TypeCounts& column,
-                                       const std::vector<int>& open) {
-    TypeCounts capped(column.size());
-    for (std::size_t t = 0; t < column.size(); ++t) {
-        capped[t] = std::min(column[t], open[t]);
+// The column with no more of each type than is still open; empty when that does not fit, or
+// when its stock type is used up.
+std::optional<StockPattern> cappedToOpen(const CuttingInstance& instance,
+                                         const StockPattern& column, const OpenProblem& open) {
+    const std::optional<int>& left = open.stockLeft[column.stock];
+    if (left && *left <= 0) {
+        return std::nullopt;
     }
-    if (!fits(instance, capped)) {
+    StockPattern capped{column.stock, TypeCounts(column.counts.size())};
+    bool any = false;
+    for (std::size_t t = 0; t < column.counts.size(); ++t) {
+        capped.counts[t] = std::min(column.counts[t], open.demand[t]);
+        any = any || capped.counts[t] > 0;
+    }
+    if (!any || !fits(instance, capped)) {
         return std::nullopt;
     }
     return capped;
 }
 
-// Cuts the column up to times times while it still fits the open parts; how many were cut.
-int cutColumn(const CuttingInstance& instance, const TypeCounts& column, int times,
-              std::vector<int>& open, std::vector<TypeCounts>& wholes) {
+// Cuts the column up to times times while it still fits the open parts and the stock left; how
+// many were cut.
+int cutColumn(const CuttingInstance& instance, const StockPattern& column, int times,
+              OpenProblem& open, Wholes& wholes) {
     int cut = 0;
     for (; cut < times; ++cut) {
-        const std::optional<TypeCounts> whole = cappedToOpen(instance, column, open);
+        const std::optional<StockPattern> whole = cappedToOpen(instance, column, open);
         if (!whole) {
             break;
         }
-        for (std::size_t t = 0; t < open.size(); ++t) {
-            open[t] -= (*whole)[t];
+        for (std::size_t t = 0; t < open.demand.size(); ++t) {
+            open.demand[t] -= whole->counts[t];
+        }
+        if (std::optional<int>& left = open.stockLeft[column.stock]) {
+            --*left;
         }
         wholes.push_back(*whole);
     }
@@ -42,15 +53,11 @@ int cutColumn(const CuttingInstance& instance, const TypeCounts& column, int tim
 
 }  // namespace
 
-std::optional<std::vector<TypeCounts>> diveForPlan(const CuttingInstance& instance,
-                                                   const LinearRelaxation& relaxation,
-                                                   DiveStep step, int beat,
-                                                   const WorkLimits& limits, int& stepsLeft) {
-    std::vector<int> open;
-    for (const PartType& type : instance.types) {
-        open.push_back(type.count);
-    }
-    std::vector<TypeCounts> wholes;
+std::optional<Wholes> diveForPlan(const CuttingInstance& instance,
+                                  const LinearRelaxation& relaxation, DiveStep step,
+                                  std::int64_t beat, const WorkLimits& limits, int& stepsLeft) {
+    OpenProblem open = wholeProblem(instance);
+    Wholes wholes;
     LinearRelaxation current = relaxation;
     for (;;) {
         int cut = 0;
@@ -71,24 +78,26 @@ std::optional<std::vector<TypeCounts>> diveForPlan(const CuttingInstance& instan
                 return std::nullopt;
             }
         }
-        if (std::all_of(open.begin(), open.end(), [](int parts) { return parts == 0; })) {
+        if (std::all_of(open.demand.begin(), open.demand.end(),
+                        [](int parts) { return parts == 0; })) {
             break;
         }
         if (stepsLeft-- <= 0) {
             return std::nullopt;
         }
-        std::vector<TypeCounts> start;
-        for (const TypeCounts& column : current.columns) {
-            if (std::optional<TypeCounts> capped = cappedToOpen(instance, column, open)) {
+        std::vector<StockPattern> start;
+        for (const StockPattern& column : current.columns) {
+            if (std::optional<StockPattern> capped = cappedToOpen(instance, column, open)) {
                 start.push_back(*capped);
             }
         }
-        current = solveRelaxation(instance, open, start, std::numeric_limits<int>::max(), limits);
-        if (static_cast<int>(wholes.size()) + current.lowerBound >= beat) {
+        current = solveRelaxation(instance, open, start,
+                                  std::numeric_limits<std::int64_t>::max(), limits);
+        if (current.infeasible || costOf(instance, wholes) + current.lowerBound >= beat) {
             return std::nullopt;
         }
     }
-    if (static_cast<int>(wholes.size()) >= beat) {
+    if (costOf(instance, wholes) >= beat) {
         return std::nullopt;
     }
     return wholes;

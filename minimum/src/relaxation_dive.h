@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -13,11 +14,11 @@ namespace spaltwerk::minimum {
 enum class DiveStep { EveryWholeUse, MostUsed };
 
 // A plan by diving on the relaxation: the step's columns are cut, and the relaxation is solved
-// again for the parts still open, until none are. Empty when the plan could not have fewer
-// than beat wholes, or when stepsLeft, counted down by each relaxation solved again, runs out.
-std::optional<std::vector<TypeCounts>> diveForPlan(const CuttingInstance& instance,
-                                                   const LinearRelaxation& relaxation,
-                                                   DiveStep step, int beat,
-                                                   const WorkLimits& limits, int& stepsLeft);
+// again for the parts still open and the stock still left, until no part is open. Empty when
+// the plan could not cost less than beat, or when stepsLeft, counted down by each relaxation
+// solved again, runs out.
+std::optional<Wholes> diveForPlan(const CuttingInstance& instance,
+                                  const LinearRelaxation& relaxation, DiveStep step,
+                                  std::int64_t beat, const WorkLimits& limits, int& stepsLeft);
 
 }  // namespace spaltwerk::minimum

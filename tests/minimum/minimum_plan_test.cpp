@@ -130,8 +130,9 @@ TEST(MinimumPlanTest, FindsTheFewestWholesOfJobsCheckedByHand) {
         {"loss makes two wholes", checkedJob(100, 5, {{50, 2}}), 2, 2, 2},
         // 266 of length in wholes of 39 would fit seven, but a 22 goes only with 13 (rest 4) or
         // 8+8 (rest 1), with five 8s for three 22s, and the five 19s leave a 19 beside at most
-        // one 8 or a 13: more than the seven rest units seven wholes allow.
-        {"bound not tight", checkedJob(39, 0, {{22, 3}, {19, 5}, {13, 5}, {8, 5}}), 8, 8, 7},
+        // one 8 or a 13: more than the seven rest units seven wholes allow. The relaxation's
+        // bound is 7; branch and price proves 8.
+        {"bound not tight", checkedJob(39, 0, {{22, 3}, {19, 5}, {13, 5}, {8, 5}}), 8, 8, 8},
         // Pieces of no length with the loss of -1: only the 29-piece limit splits them.
         {"29 pieces a whole", checkedJob(29, -1, {{1, 58}}), 2, 2, 2},
         // 9-5+8-5+1 = 8 fits a whole of 10 with the loss of -5; the window cuts 9 and 1 first,

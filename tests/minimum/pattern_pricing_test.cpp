@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "column_generation.h"
 #include "cutting_instance.h"
+#include "dual_bound.h"
 #include "pattern_pricing.h"
 #include "seeded_random.h"
 
@@ -22,7 +22,7 @@ struct Best {
 void tryEvery(const CuttingInstance& instance, const std::vector<int>& demand,
               const std::vector<double>& values, TypeCounts& counts, std::size_t t, Best& best) {
     if (t == counts.size()) {
-        if (fits(instance, counts)) {
+        if (fits(instance, {0, counts})) {
             double value = 0.0;
             for (std::size_t u = 0; u < counts.size(); ++u) {
                 value += counts[u] * values[u];
@@ -48,7 +48,7 @@ CuttingInstance randomInstance(spaltwerk::testing::Random& random, std::vector<i
     CuttingInstance instance;
     const int wholeSize = between(20, 400);
     const int loss = between(-8, 6);
-    instance.rule = {wholeSize, loss};
+    instance.stocks.push_back({{wholeSize, loss}, std::nullopt, 1});
     const int types = between(1, 5);
     demand.clear();
     values.clear();
@@ -71,11 +71,11 @@ TEST(PatternPricingTest, FindsTheMostValuablePatternThatFits) {
         TypeCounts counts(instance.types.size(), 0);
         Best best;
         tryEvery(instance, demand, values, counts, 0, best);
-        const PricedPattern priced = priceBestPattern(instance, demand, values, 1'000'000);
+        const PricedPattern priced = priceBestPattern(instance, 0, demand, values, 1'000'000);
         const std::string where = "round " + std::to_string(round);
         if (best.any && best.value > 0.0) {
             ASSERT_FALSE(priced.pattern.empty()) << where;
-            EXPECT_TRUE(fits(instance, priced.pattern)) << where;
+            EXPECT_TRUE(fits(instance, {0, priced.pattern})) << where;
             for (std::size_t t = 0; t < demand.size(); ++t) {
                 EXPECT_LE(priced.pattern[t], demand[t]) << where;
             }
@@ -84,7 +84,7 @@ TEST(PatternPricingTest, FindsTheMostValuablePatternThatFits) {
         EXPECT_GE(priced.upperBound, best.value - 1e-9) << where;
 
         // Stopped after a few nodes, the pricing still bounds every pattern from above.
-        const PricedPattern stopped = priceBestPattern(instance, demand, values, 3);
+        const PricedPattern stopped = priceBestPattern(instance, 0, demand, values, 3);
         EXPECT_GE(stopped.upperBound, best.value - 1e-9) << where;
     }
 }
@@ -113,7 +113,9 @@ TEST(ElementaryBoundTest, IsTheLargerOfMaterialAndPiecesPerWhole) {
         {2147483647, 2147483647, {type(2147483646, 2147483647, 1)}, 1},
     };
     for (const Case& c : cases) {
-        CuttingInstance instance{{c.wholeSize, c.loss}, c.types, 0};
+        CuttingInstance instance;
+        instance.stocks.push_back({{c.wholeSize, c.loss}, std::nullopt, 1});
+        instance.types = c.types;
         std::vector<int> demand;
         for (const PartType& t : c.types) {
             instance.parts += t.count;

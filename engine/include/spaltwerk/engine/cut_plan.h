@@ -52,6 +52,20 @@ struct CutPlanTotals {
 
 CutPlanTotals totalsOf(const CutList& cutList, const CutPlan& plan);
 
+// Pieces of one part type.
+struct PartCount {
+    std::size_t part = 0;
+    std::int64_t count = 0;
+
+    bool operator==(const PartCount&) const = default;
+};
+
+// Why a cut list got no plan although each part fits some stock: the parts left over when the
+// stock ran out. proven: no plan can hold them all; else none was found within the solver's
+// limits.
+std::string shortageMessage(const CutList& cutList, const std::vector<PartCount>& leftOver,
+                            bool proven, bool english);
+
 // The first rule the plan breaks, in words (English, for tests and internal checks), or none:
 // every whole of a stock type that exists and fits with its trim and losses, no stock type used
 // more often than it is there, and every part cut exactly as often as its count.

@@ -11,6 +11,7 @@ struct WorkLimits {
     long pricingNodes = 2'000'000;  // branch-and-bound nodes of one pricing step
     long integerNodes = 20'000;     // branch-and-bound nodes of the integer program
     int diveSteps = 600;            // relaxations solved again while diving, in all
+    long branchNodes = 200;         // nodes of the branch and price where a gap remains
     int improvementPasses = 64;     // passes that enlarge the largest rest
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include <spaltwerk/engine/cut_list.h>
+#include <spaltwerk/engine/cut_plan.h>
+#include <spaltwerk/engine/decimal.h>
+#include <spaltwerk/minimum/minimum_plan.h>
+
+namespace spaltwerk::minimum {
+
+// The cheapest plan found for a cut list, and how good it is.
+struct CutListSolution {
+    // By stock type in the cut list's order, identical wholes next to each other, larger
+    // patterns first; each whole's pieces largest first.
+    engine::CutPlan plan;
+    engine::Decimal cost;
+    engine::Decimal lowerBound;  // no plan costs less
+    bool proven = false;         // cost == lowerBound
+};
+
+// The stock could not hold the parts: those left over by a plan that holds as many as it can.
+struct StockShortage {
+    std::vector<engine::PartCount> leftOver;
+    bool proven = false;  // no plan holds them all; else none was found within the limits
+};
+
+using CutListOutcome = std::variant<CutListSolution, StockShortage>;
+
+// The plan of least cost (engine::costOf each whole) for a cut list that checkCutList accepts,
+// within the limits; among plans found of equal cost the fewer wholes, and the largest rest
+// made larger where pieces can move. Limits are counts, never time: the same cut list gives
+// the same plan on every machine.
+CutListOutcome solveCutList(const engine::CutList& acceptedCutList, const WorkLimits& limits = {});
+
+}  // namespace spaltwerk::minimum

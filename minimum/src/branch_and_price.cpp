@@ -1,0 +1,209 @@
+#include "branch_and_price.h"
+
+#include <cmath>
+#include <set>
+
+#include "column_generation.h"
+#include "dual_bound.h"
+#include "plan_building.h"
+#include "restricted_master.h"
+
+namespace spaltwerk::minimum {
+
+namespace {
+
+constexpr double kIntegral = 1e-6;
+
+double fractionOf(double value) {
+    return value - std::floor(value);
+}
+
+bool isIntegral(double value) {
+    const double fraction = fractionOf(value);
+    return fraction < kIntegral || fraction > 1.0 - kIntegral;
+}
+
+// One bound that a branch sets, and what it was before, to be undone when the branch is left.
+struct BoundChange {
+    bool onStock = false;
+    std::size_t index = 0;  // the stock type or the column
+    double lower = 0.0;
+    double upper = 0.0;
+    double oldLower = 0.0;
+    double oldUpper = 0.0;
+};
+
+// How a node divides: the bounds of its two children, the one to try first first.
+struct Branching {
+    BoundChange first;
+    BoundChange second;
+};
+
+class Search {
+  public:
+    Search(const CuttingInstance& instance, const std::vector<StockPattern>& columns,
+           std::int64_t incumbentCost, const WorkLimits& limits)
+        : instance_(instance),
+          open_(wholeProblem(instance)),
+          limits_(limits),
+          grid_(costGrid(instance)),
+          master_(instance, open_.demand, open_.stockLeft, true),
+          excluded_(instance.stocks.size()),
+          incumbentCost_(incumbentCost) {
+        for (const StockPattern& column : columns) {
+            master_.add(column);
+        }
+    }
+
+    BranchAndPriceResult run() {
+        explore(0);
+        return {std::move(found_), !stopped_ && !incomplete_};
+    }
+
+  private:
+    // The node under the current bounds and all below it; parentBound holds for all of them.
+    void explore(std::int64_t parentBound) {
+        if (nodes_++ >= limits_.branchNodes) {
+            stopped_ = true;
+            return;
+        }
+        const std::optional<std::int64_t> bound = solveNode(parentBound);
+        if (!bound || *bound >= incumbentCost_) {
+            return;
+        }
+        const std::vector<double> usage = master_.usage();
+        // Where the node's relaxation was not solved to the end, an integral solution is a plan
+        // but no proof that its branches hold nothing cheaper.
+        if (master_.artificialUse() <= kIntegral && takeIfIntegral(usage)) {
+            return;
+        }
+        const std::optional<Branching> branching = chooseBranching(usage);
+        if (!branching) {
+            return;
+        }
+        for (const BoundChange& change : {branching->first, branching->second}) {
+            apply(change);
+            explore(*bound);
+            undo(change);
+            if (stopped_ || *bound >= incumbentCost_) {
+                return;
+            }
+        }
+    }
+
+    // Column generation under the node's bounds: its rounded-up relaxation where it converged.
+    // Where it did not, within the limits, the parent's bound still holds, but the search is no
+    // longer a proof. The artificial columns keep every node's program feasible.
+    std::optional<std::int64_t> solveNode(std::int64_t parentBound) {
+        while (master_.solve()) {
+            const PricingRound round(instance_, open_, master_, limits_, &excluded_);
+            if (round.converged()) {
+                return std::max(parentBound, roundedBound(master_.objective(), grid_));
+            }
+            if (static_cast<int>(master_.columns().size()) >= limits_.columns ||
+                round.addImproving(master_) == 0) {
+                incomplete_ = true;
+                return parentBound;
+            }
+        }
+        incomplete_ = true;
+        return std::nullopt;
+    }
+
+    bool takeIfIntegral(const std::vector<double>& usage) {
+        std::vector<int> counts(usage.size());
+        for (std::size_t c = 0; c < usage.size(); ++c) {
+            if (!isIntegral(usage[c])) {
+                return false;
+            }
+            counts[c] = static_cast<int>(std::lround(usage[c]));
+        }
+        std::optional<Wholes> plan = wholesFromColumns(instance_, master_.columns(), counts);
+        if (plan && isPlanOf(instance_, *plan) && costOf(instance_, *plan) < incumbentCost_) {
+            incumbentCost_ = costOf(instance_, *plan);
+            found_ = std::move(plan);
+        }
+        return true;
+    }
+
+    // First the stock type whose use is furthest from a whole number, then the column whose
+    // value is; the child nearer the value first.
+    std::optional<Branching> chooseBranching(const std::vector<double>& usage) {
+        std::optional<Branching> best;
+        double furthest = kIntegral;
+        const auto consider = [&](bool onStock, std::size_t index, double value, double lower,
+                                  double upper) {
+            const double fraction = fractionOf(value);
+            const double distance = std::min(fraction, 1.0 - fraction);
+            if (distance <= furthest) {
+                return;
+            }
+            furthest = distance;
+            const double down = std::floor(value);
+            BoundChange below{onStock, index, lower, down, lower, upper};
+            BoundChange above{onStock, index, down + 1.0, upper, lower, upper};
+            best = fraction >= 0.5 ? Branching{above, below} : Branching{below, above};
+        };
+        for (std::size_t s = 0; s < instance_.stocks.size(); ++s) {
+            consider(true, s, master_.stockUse(s), master_.stockLower(s), master_.stockUpper(s));
+        }
+        if (best) {
+            return best;
+        }
+        for (std::size_t c = 0; c < usage.size(); ++c) {
+            consider(false, c, usage[c], master_.columnLower(c), master_.columnUpper(c));
+        }
+        return best;
+    }
+
+    void apply(const BoundChange& change) {
+        if (change.onStock) {
+            master_.setStockBounds(change.index, change.lower, change.upper);
+            return;
+        }
+        master_.setColumnBounds(change.index, change.lower, change.upper);
+        updateExclusion(change.index, change.upper);
+    }
+
+    void undo(const BoundChange& change) {
+        if (change.onStock) {
+            master_.setStockBounds(change.index, change.oldLower, change.oldUpper);
+            return;
+        }
+        master_.setColumnBounds(change.index, change.oldLower, change.oldUpper);
+        updateExclusion(change.index, change.oldUpper);
+    }
+
+    // A column bounded from above stays in the program but out of pricing, which would
+    // otherwise offer it again instead of the best other pattern.
+    void updateExclusion(std::size_t column, double upper) {
+        const StockPattern& pattern = master_.columns()[column];
+        if (upper == kUnbounded) {
+            excluded_[pattern.stock].erase(pattern.counts);
+        } else {
+            excluded_[pattern.stock].insert(pattern.counts);
+        }
+    }
+
+    const CuttingInstance& instance_;
+    const OpenProblem open_;
+    const WorkLimits& limits_;
+    const std::int64_t grid_;
+    RestrictedMaster master_;
+    std::vector<std::set<TypeCounts>> excluded_;
+    std::int64_t incumbentCost_;
+    std::optional<Wholes> found_;
+    long nodes_ = 0;
+    bool stopped_ = false;     // the node limit was reached
+    bool incomplete_ = false;  // some node's relaxation was not solved to the end
+};
+
+}  // namespace
+
+BranchAndPriceResult branchAndPrice(const CuttingInstance& instance,
+                                    const std::vector<StockPattern>& columns,
+                                    std::int64_t incumbentCost, const WorkLimits& limits) {
+    return Search(instance, columns, incumbentCost, limits).run();
+}
+
+}  // namespace spaltwerk::minimum

@@ -1,0 +1,111 @@
+#include <spaltwerk/minimum/cut_list_solver.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "cutting_instance.h"
+#include "largest_rest.h"
+#include "plan_building.h"
+#include "plan_search.h"
+
+namespace spaltwerk::minimum {
+
+namespace {
+
+// The cut list as the models see it, and which part each of the models' types is.
+struct CutListInstance {
+    CuttingInstance instance;
+    std::vector<std::size_t> partOfType;
+};
+
+CutListInstance instanceOf(const engine::CutList& cutList) {
+    CutListInstance made;
+    CuttingInstance& instance = made.instance;
+    instance.restMeasure = RestMeasure::Leftover;
+    std::int64_t parts = 0;
+    for (const engine::PartType& part : cutList.parts) {
+        parts += part.count;
+    }
+    for (std::size_t s = 0; s < cutList.stock.size(); ++s) {
+        const engine::StockType& stock = cutList.stock[s];
+        std::optional<int> count;
+        if (stock.count) {
+            // No plan needs more wholes than parts.
+            count = static_cast<int>(std::min(*stock.count, parts));
+        }
+        instance.stocks.push_back(
+            {engine::wholeRuleOf(cutList, s), count, engine::costOf(stock).thousandths});
+    }
+    std::vector<std::size_t> order(cutList.parts.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&cutList](std::size_t a, std::size_t b) {
+        return cutList.parts[a].size > cutList.parts[b].size;
+    });
+    for (const std::size_t p : order) {
+        const engine::PartType& part = cutList.parts[p];
+        if (part.count > 0) {
+            instance.types.push_back({part.size.thousandths,
+                                      part.size.thousandths + cutList.lossPerCut.thousandths,
+                                      static_cast<int>(part.count)});
+            instance.parts += static_cast<int>(part.count);
+            made.partOfType.push_back(p);
+        }
+    }
+    return made;
+}
+
+engine::CutPlan cutPlanOf(const CutListInstance& made, const Wholes& wholes) {
+    engine::CutPlan plan;
+    for (const StockPattern& whole : cutListReportOrder(wholes)) {
+        engine::CutWhole& cut = plan.wholes.emplace_back();
+        cut.stock = whole.stock;
+        for (std::size_t t = 0; t < whole.counts.size(); ++t) {
+            cut.pieces.insert(cut.pieces.end(), static_cast<std::size_t>(whole.counts[t]),
+                              made.partOfType[t]);
+        }
+    }
+    return plan;
+}
+
+StockShortage shortageOf(const CutListInstance& made, bool proven) {
+    const GreedyPlan greedy = greedyPlan(made.instance);
+    StockShortage shortage;
+    shortage.proven = proven;
+    for (std::size_t t = 0; t < greedy.open.size(); ++t) {
+        if (greedy.open[t] > 0) {
+            shortage.leftOver.push_back({made.partOfType[t], greedy.open[t]});
+        }
+    }
+    std::sort(shortage.leftOver.begin(), shortage.leftOver.end(),
+              [](const engine::PartCount& a, const engine::PartCount& b) { return a.part < b.part; });
+    return shortage;
+}
+
+}  // namespace
+
+CutListOutcome solveCutList(const engine::CutList& acceptedCutList, const WorkLimits& limits) {
+    const CutListInstance made = instanceOf(acceptedCutList);
+    GreedyPlan greedy = greedyPlan(made.instance);
+    std::optional<Wholes> start;
+    if (greedy.complete()) {
+        start = std::move(greedy.wholes);
+    }
+    const PlanSearchResult searched = searchCheapestPlan(made.instance, start, limits);
+    if (!searched.plan) {
+        StockShortage shortage = shortageOf(made, searched.infeasible);
+        if (shortage.leftOver.empty()) {
+            // The greedy plan held everything where the search found nothing: impossible, as
+            // it starts from it; say at least which part is hardest to place.
+            shortage.leftOver.push_back({made.partOfType.front(), 1});
+        }
+        return shortage;
+    }
+    CutListSolution solution;
+    solution.plan = cutPlanOf(made, *searched.plan);
+    solution.cost.thousandths = costOf(made.instance, *searched.plan);
+    solution.lowerBound.thousandths = searched.lowerBound;
+    solution.proven = solution.cost == solution.lowerBound;
+    return solution;
+}
+
+}  // namespace spaltwerk::minimum

@@ -1,0 +1,123 @@
+#include "plan_search.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "branch_and_price.h"
+#include "column_generation.h"
+#include "column_integer_program.h"
+#include "largest_rest.h"
+#include "plan_building.h"
+#include "relaxation_dive.h"
+
+namespace spaltwerk::minimum {
+
+namespace {
+
+constexpr std::int64_t kNoPlan = std::numeric_limits<std::int64_t>::max();
+
+// The solution on the columns, as often each is cut, that the plan is; empty where a pattern of
+// the plan is no column.
+std::vector<int> columnUse(const std::vector<StockPattern>& columns, const PatternUse& plan) {
+    std::vector<int> use(columns.size(), 0);
+    for (std::size_t p = 0; p < plan.patterns.size(); ++p) {
+        const auto column = std::find(columns.begin(), columns.end(), plan.patterns[p]);
+        if (column == columns.end()) {
+            return {};
+        }
+        use[static_cast<std::size_t>(column - columns.begin())] = plan.counts[p];
+    }
+    return use;
+}
+
+// The best plan so far and its cost.
+class Incumbent {
+  public:
+    explicit Incumbent(const CuttingInstance& instance, const std::optional<Wholes>& start)
+        : instance_(instance) {
+        if (start) {
+            offer(*start);
+        }
+    }
+
+    void offer(Wholes wholes) {
+        const std::int64_t cost = costOf(instance_, wholes);
+        if (cost < cost_ && isPlanOf(instance_, wholes)) {
+            cost_ = cost;
+            plan_ = std::move(wholes);
+        }
+    }
+
+    std::int64_t cost() const { return cost_; }
+    std::optional<Wholes>& plan() { return plan_; }
+
+  private:
+    const CuttingInstance& instance_;
+    std::int64_t cost_ = kNoPlan;
+    std::optional<Wholes> plan_;
+};
+
+}  // namespace
+
+PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
+                                    const std::optional<Wholes>& start, const WorkLimits& limits) {
+    Incumbent best(instance, start);
+    const PatternUse started = distinctPatterns(start.value_or(Wholes{}));
+    const LinearRelaxation relaxation =
+        solveRelaxation(instance, wholeProblem(instance), started.patterns, best.cost(), limits);
+    PlanSearchResult result;
+    result.lowerBound = relaxation.lowerBound;
+    if (relaxation.infeasible) {
+        result.infeasible = true;
+        return result;
+    }
+    int diveStepsLeft = limits.diveSteps;
+    for (const DiveStep step : {DiveStep::EveryWholeUse, DiveStep::MostUsed}) {
+        if (relaxation.lowerBound < best.cost()) {
+            if (std::optional<Wholes> dived =
+                    diveForPlan(instance, relaxation, step, best.cost(), limits, diveStepsLeft)) {
+                best.offer(std::move(*dived));
+            }
+        }
+    }
+    if (relaxation.lowerBound < best.cost()) {
+        const std::vector<int> counts = solveOnColumns(
+            instance, relaxation.columns, columnUse(relaxation.columns, started),
+            limits.integerNodes);
+        if (!counts.empty()) {
+            if (std::optional<Wholes> found =
+                    wholesFromColumns(instance, relaxation.columns, counts)) {
+                best.offer(std::move(*found));
+            }
+        }
+    }
+    if (relaxation.lowerBound < best.cost()) {
+        BranchAndPriceResult searched =
+            branchAndPrice(instance, relaxation.columns, best.cost(), limits);
+        if (searched.plan) {
+            best.offer(std::move(*searched.plan));
+        }
+        if (searched.exhausted) {
+            if (!best.plan()) {
+                result.infeasible = true;
+                return result;
+            }
+            result.lowerBound = best.cost();
+        }
+    }
+    if (best.plan()) {
+        enlargeLargestRest(instance, *best.plan(), limits.improvementPasses);
+        result.plan = std::move(best.plan());
+        result.lowerBound = std::min(result.lowerBound, costOf(instance, *result.plan));
+    }
+    return result;
+}
+
+std::int64_t searchLowerBound(const CuttingInstance& instance, const Wholes& start,
+                              const WorkLimits& limits) {
+    return solveRelaxation(instance, wholeProblem(instance), distinctPatterns(start).patterns,
+                           costOf(instance, start), limits)
+        .lowerBound;
+}
+
+}  // namespace spaltwerk::minimum

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <spaltwerk/minimum/minimum_plan.h>
+
+#include "cutting_instance.h"
+
+namespace spaltwerk::minimum {
+
+struct PlanSearchResult {
+    std::optional<Wholes> plan;  // the cheapest plan found; none where none was
+    std::int64_t lowerBound = 0;  // proven: no plan costs less
+    bool infeasible = false;      // proven: no plan exists
+};
+
+// The cheapest plan within the limits: the relaxation with its proven bound, dives on it, CBC
+// over its columns, and where a gap remains branch and price; then the largest rest enlarged.
+// start is a valid plan to beat, where one is known. Stops as soon as a plan meets the bound.
+PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
+                                    const std::optional<Wholes>& start, const WorkLimits& limits);
+
+// The bound alone, from the relaxation started with the columns of start (a valid plan).
+std::int64_t searchLowerBound(const CuttingInstance& instance, const Wholes& start,
+                              const WorkLimits& limits);
+
+}  // namespace spaltwerk::minimum

@@ -1,0 +1,183 @@
+#include "restricted_master.h"
+
+#include <algorithm>
+
+namespace spaltwerk::minimum {
+
+namespace {
+
+// A piece of no length or less lets a whole take more, so a covering could count surplus pieces
+// of it as a gain: then the demand is met exactly instead.
+bool demandMetExactly(const CuttingInstance& instance) {
+    return std::any_of(instance.types.begin(), instance.types.end(),
+                       [](const PartType& type) { return type.length <= 0; });
+}
+
+// Whether some stock type of which there is no end can hold a piece of the type alone.
+bool unlimitedStockHolds(const CuttingInstance& instance, const PartType& type) {
+    return std::any_of(instance.stocks.begin(), instance.stocks.end(), [&type](const StockType& s) {
+        return !s.count && s.rule.fits(type.length, 1);
+    });
+}
+
+// More than any plan can cost: all limited stock, and one whole of the dearest unlimited stock
+// type for each part.
+double artificialCost(const CuttingInstance& instance) {
+    double most = 1.0;
+    for (const StockType& stock : instance.stocks) {
+        const double cost = static_cast<double>(stock.cost);
+        most += stock.count ? cost * *stock.count : cost * instance.parts;
+    }
+    return most;
+}
+
+}  // namespace
+
+RestrictedMaster::RestrictedMaster(const CuttingInstance& instance, const std::vector<int>& demand,
+                                   const std::vector<std::optional<int>>& stockLeft,
+                                   bool artificialForEveryType)
+    : types_(static_cast<int>(instance.types.size())), exact_(demandMetExactly(instance)) {
+    for (const StockType& stock : instance.stocks) {
+        stockCosts_.push_back(static_cast<double>(stock.cost));
+    }
+    model_.setLogLevel(0);
+    model_.resize(types_, 0);
+    for (int r = 0; r < types_; ++r) {
+        const double parts = demand[static_cast<std::size_t>(r)];
+        model_.setRowBounds(r, parts, exact_ ? parts : COIN_DBL_MAX);
+    }
+    stockRows_.resize(instance.stocks.size());
+    for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
+        if (stockLeft[s]) {
+            setStockBounds(s, 0.0, *stockLeft[s]);
+        }
+    }
+    const double cost = artificialCost(instance);
+    for (int r = 0; r < types_; ++r) {
+        if (demand[static_cast<std::size_t>(r)] > 0 &&
+            (artificialForEveryType ||
+             !unlimitedStockHolds(instance, instance.types[static_cast<std::size_t>(r)]))) {
+            const double one = 1.0;
+            model_.addColumn(1, &r, &one, 0.0, COIN_DBL_MAX, cost);
+            ++artificials_;
+        }
+    }
+}
+
+std::optional<std::size_t> RestrictedMaster::add(const StockPattern& pattern) {
+    if (!known_.insert(pattern).second) {
+        return std::nullopt;
+    }
+    std::vector<int> rows;
+    std::vector<double> elements;
+    for (int r = 0; r < types_; ++r) {
+        if (pattern.counts[static_cast<std::size_t>(r)] > 0) {
+            rows.push_back(r);
+            elements.push_back(pattern.counts[static_cast<std::size_t>(r)]);
+        }
+    }
+    if (const std::optional<int> row = stockRows_[pattern.stock]) {
+        rows.push_back(*row);
+        elements.push_back(1.0);
+    }
+    model_.addColumn(static_cast<int>(rows.size()), rows.data(), elements.data(), 0.0,
+                     COIN_DBL_MAX, stockCosts_[pattern.stock]);
+    columns_.push_back(pattern);
+    return columns_.size() - 1;
+}
+
+// The model's columns: the artificial ones first, then those of columns_.
+void RestrictedMaster::setColumnBounds(std::size_t column, double lower, double upper) {
+    model_.setColumnBounds(artificials_ + static_cast<int>(column), lower,
+                           upper == kUnbounded ? COIN_DBL_MAX : upper);
+}
+
+int RestrictedMaster::stockRow(std::size_t stock) {
+    if (!stockRows_[stock]) {
+        std::vector<int> columns;
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            if (columns_[c].stock == stock) {
+                columns.push_back(artificials_ + static_cast<int>(c));
+            }
+        }
+        const std::vector<double> ones(columns.size(), 1.0);
+        stockRows_[stock] = model_.numberRows();
+        model_.addRow(static_cast<int>(columns.size()), columns.data(), ones.data(), 0.0,
+                      COIN_DBL_MAX);
+    }
+    return *stockRows_[stock];
+}
+
+void RestrictedMaster::setStockBounds(std::size_t stock, double lower, double upper) {
+    model_.setRowBounds(stockRow(stock), lower, upper == kUnbounded ? COIN_DBL_MAX : upper);
+}
+
+double RestrictedMaster::columnLower(std::size_t column) const {
+    return model_.getColLower()[artificials_ + static_cast<int>(column)];
+}
+
+double RestrictedMaster::columnUpper(std::size_t column) const {
+    const double upper = model_.getColUpper()[artificials_ + static_cast<int>(column)];
+    return upper >= COIN_DBL_MAX ? kUnbounded : upper;
+}
+
+double RestrictedMaster::stockLower(std::size_t stock) const {
+    return stockRows_[stock] ? model_.getRowLower()[*stockRows_[stock]] : 0.0;
+}
+
+double RestrictedMaster::stockUpper(std::size_t stock) const {
+    const double upper =
+        stockRows_[stock] ? model_.getRowUpper()[*stockRows_[stock]] : COIN_DBL_MAX;
+    return upper >= COIN_DBL_MAX ? kUnbounded : upper;
+}
+
+double RestrictedMaster::stockUse(std::size_t stock) const {
+    const std::vector<double> x = usage();
+    double use = 0.0;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (columns_[c].stock == stock) {
+            use += x[c];
+        }
+    }
+    return use;
+}
+
+bool RestrictedMaster::solve() {
+    model_.primal();
+    return model_.isProvenOptimal();
+}
+
+std::vector<double> RestrictedMaster::pieceValues() const {
+    const double* row = model_.dualRowSolution();
+    std::vector<double> values(static_cast<std::size_t>(types_));
+    for (int r = 0; r < types_; ++r) {
+        // Any values give a bound for an exact demand; a covering needs them non-negative.
+        values[static_cast<std::size_t>(r)] = exact_ ? row[r] : std::max(0.0, row[r]);
+    }
+    return values;
+}
+
+std::vector<double> RestrictedMaster::stockDuals() const {
+    const double* row = model_.dualRowSolution();
+    std::vector<double> duals;
+    for (std::size_t s = 0; s < stockCosts_.size(); ++s) {
+        duals.push_back(stockRows_[s] ? row[*stockRows_[s]] : 0.0);
+    }
+    return duals;
+}
+
+std::vector<double> RestrictedMaster::usage() const {
+    const double* x = model_.primalColumnSolution() + artificials_;
+    return {x, x + columns_.size()};
+}
+
+double RestrictedMaster::artificialUse() const {
+    const double* x = model_.primalColumnSolution();
+    double use = 0.0;
+    for (int a = 0; a < artificials_; ++a) {
+        use += x[a];
+    }
+    return use;
+}
+
+}  // namespace spaltwerk::minimum

@@ -1,0 +1,203 @@
+// The cut list's cheapest plan: worked examples, stock that runs short, every plan of seeded
+// random cut lists against the rules, and the least cost of small ones against trying every plan.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <spaltwerk/engine/cut_list.h>
+#include <spaltwerk/engine/cut_plan.h>
+#include <spaltwerk/minimum/cut_list_solver.h>
+#include "exhaustive_cut_list.h"
+#include "random_cut_lists.h"
+
+namespace spaltwerk::minimum {
+namespace {
+
+using engine::CutList;
+using engine::Decimal;
+using spaltwerk::testing::Random;
+
+Decimal units(std::int64_t value) {
+    return Decimal::whole(value);
+}
+
+const CutListSolution& solutionOf(const CutListOutcome& outcome, const std::string& where) {
+    if (const auto* shortage = std::get_if<StockShortage>(&outcome)) {
+        ADD_FAILURE() << where << ": no plan, " << shortage->leftOver.size() << " parts left over";
+        static const CutListSolution none;
+        return none;
+    }
+    return std::get<CutListSolution>(outcome);
+}
+
+// How many wholes of each stock type the plan uses.
+std::map<std::size_t, int> wholesByStock(const engine::CutPlan& plan) {
+    std::map<std::size_t, int> used;
+    for (const engine::CutWhole& whole : plan.wholes) {
+        ++used[whole.stock];
+    }
+    return used;
+}
+
+void expectSound(const CutList& cutList, const CutListSolution& solution,
+                 const std::string& where) {
+    EXPECT_EQ(engine::planViolation(cutList, solution.plan), std::nullopt) << where;
+    EXPECT_EQ(engine::totalsOf(cutList, solution.plan).cost, solution.cost) << where;
+    EXPECT_LE(solution.lowerBound, solution.cost) << where;
+    EXPECT_EQ(solution.proven, solution.lowerBound == solution.cost) << where;
+}
+
+struct Example {
+    std::string name;
+    CutList cutList;
+    std::map<std::size_t, int> wholes;  // by stock type
+    Decimal cost;
+};
+
+CutList example(std::vector<engine::StockType> stock, std::vector<engine::PartType> parts,
+                std::int64_t loss = 0) {
+    CutList cutList;
+    cutList.stock = std::move(stock);
+    cutList.parts = std::move(parts);
+    cutList.lossPerCut = units(loss);
+    return cutList;
+}
+
+TEST(CutListSolverTest, WorkedExamples) {
+    const std::vector<Example> examples = {
+        // Two 2408 fit a 6950 with 2134 left, three a 7000 with -224 short: the cheap 7000s
+        // hold two each, as do the 6950s.
+        {"cheap stock in short supply",
+         example({{units(6950), 8, {}, {}, false}, {units(7000), 2, units(3500), {}, false}},
+                 {{units(2408), 8, {}}}),
+         {{0, 2}, {1, 2}},
+         units(20900)},
+        {"the shortest stock that holds the parts",
+         example({{units(80), {}, {}, {}, false},
+                  {units(100), {}, {}, {}, false},
+                  {units(110), {}, {}, {}, false}},
+                 {{units(20), 4, {}}}),
+         {{0, 1}},
+         units(80)},
+        {"an offcut first",
+         example({{units(6000), {}, {}, {}, false}, {units(1200), 1, {}, {}, true}},
+                 {{units(1150), 1, {}}}),
+         {{1, 1}},
+         units(0)},
+        {"an offcut too short",
+         example({{units(6000), {}, {}, {}, false}, {units(1200), 1, {}, {}, true}},
+                 {{units(1250), 1, {}}}),
+         {{0, 1}},
+         units(6000)},
+        {"losses between pieces only",
+         example({{units(1000), {}, {}, {}, false}}, {{units(500), 1, {}}, {units(495), 1, {}}},
+                 5),
+         {{0, 1}},
+         units(1000)},
+        {"one loss too many",
+         example({{units(1000), {}, {}, {}, false}}, {{units(500), 1, {}}, {units(496), 1, {}}},
+                 5),
+         {{0, 2}},
+         units(2000)},
+        {"prices rather than lengths",
+         example({{units(3000), {}, units(10), {}, false}, {units(6000), {}, units(25), {}, false}},
+                 {{units(2900), 2, {}}}),
+         {{0, 2}},
+         units(20)},
+    };
+    for (const Example& e : examples) {
+        ASSERT_EQ(engine::checkCutList(e.cutList), std::nullopt) << e.name;
+        const CutListOutcome outcome = solveCutList(e.cutList);
+        const CutListSolution& solution = solutionOf(outcome, e.name);
+        expectSound(e.cutList, solution, e.name);
+        EXPECT_EQ(wholesByStock(solution.plan), e.wholes) << e.name;
+        EXPECT_EQ(solution.cost, e.cost) << e.name;
+        EXPECT_TRUE(solution.proven) << e.name;
+    }
+}
+
+TEST(CutListSolverTest, RemnantOfTheWholeThatLeavesEnough) {
+    CutList cutList = example({{units(1000), {}, {}, {}, false}},
+                              {{units(400), 1, {}}, {units(600), 1, {}}}, 3);
+    cutList.remnant = units(500);
+    // 400 + 3 + 600 = 1003 does not fit: two wholes, leaving 600 and 400.
+    const CutListOutcome outcome = solveCutList(cutList);
+    const CutListSolution& solution = solutionOf(outcome, "remnant");
+    expectSound(cutList, solution, "remnant");
+    const engine::CutPlanTotals totals = engine::totalsOf(cutList, solution.plan);
+    EXPECT_EQ(totals.remnantCount, 1);
+    EXPECT_EQ(totals.remnants, units(597));
+    EXPECT_EQ(totals.waste, units(400));
+}
+
+TEST(CutListSolverTest, StockThatRunsShortNamesThePartsLeftOver) {
+    CutList cutList = example({{units(1000), 2, {}, {}, false}, {units(500), 1, {}, {}, true}},
+                              {{units(900), 3, {}}, {units(450), 1, {}}});
+    cutList.parts[0].name = "Sparren";
+    const CutListOutcome outcome = solveCutList(cutList);
+    ASSERT_TRUE(std::holds_alternative<StockShortage>(outcome));
+    const StockShortage& shortage = std::get<StockShortage>(outcome);
+    EXPECT_TRUE(shortage.proven);
+    EXPECT_EQ(shortage.leftOver, (std::vector<engine::PartCount>{{0, 1}}));
+    EXPECT_EQ(engine::shortageMessage(cutList, shortage.leftOver, shortage.proven, true),
+              "The stock cannot hold all parts; left over: 1 \xC3\x97 Sparren.");
+}
+
+TEST(CutListSolverTest, EveryPlanOfRandomCutListsKeepsTheRules) {
+    Random random(2612);
+    for (int round = 0; round < 60; ++round) {
+        spaltwerk::testing::CutListKind kind;
+        kind.partTypes = random.between(1, 25);
+        kind.mostPerType = random.between(1, 40);
+        kind.costsAreLengths = random.oneIn(2);
+        kind.withOffcuts = random.oneIn(2);
+        kind.limitedCounts = !random.oneIn(4);
+        const CutList cutList = spaltwerk::testing::randomCutList(random, kind);
+        const std::string where = "round " + std::to_string(round);
+        ASSERT_EQ(engine::checkCutList(cutList), std::nullopt) << where;
+        const CutListOutcome first = solveCutList(cutList);
+        expectSound(cutList, solutionOf(first, where), where);
+        if (round % 10 == 0) {
+            const CutListOutcome again = solveCutList(cutList);
+            EXPECT_EQ(solutionOf(again, where).plan, solutionOf(first, where).plan)
+                << where << ": another plan on the second run";
+        }
+    }
+}
+
+TEST(CutListSolverTest, MatchesTryingEveryPlanOnSmallCutLists) {
+    Random random(1812);
+    int planned = 0;
+    int short_ = 0;
+    for (int round = 0; round < 1500; ++round) {
+        const CutList cutList = spaltwerk::testing::tinyCutList(random);
+        if (engine::checkCutList(cutList)) {
+            continue;
+        }
+        const std::string where = "round " + std::to_string(round);
+        const std::optional<std::int64_t> cheapest =
+            testing::cheapestCostByEnumeration(cutList);
+        const CutListOutcome outcome = solveCutList(cutList);
+        if (!cheapest) {
+            ASSERT_TRUE(std::holds_alternative<StockShortage>(outcome)) << where;
+            EXPECT_TRUE(std::get<StockShortage>(outcome).proven) << where;
+            EXPECT_FALSE(std::get<StockShortage>(outcome).leftOver.empty()) << where;
+            ++short_;
+            continue;
+        }
+        const CutListSolution& solution = solutionOf(outcome, where);
+        expectSound(cutList, solution, where);
+        EXPECT_EQ(solution.cost.thousandths, *cheapest) << where;
+        EXPECT_TRUE(solution.proven) << where;
+        ++planned;
+    }
+    // The generator must give both kinds, or half the comparison is idle.
+    EXPECT_GT(planned, 500);
+    EXPECT_GT(short_, 10);
+}
+
+}  // namespace
+}  // namespace spaltwerk::minimum

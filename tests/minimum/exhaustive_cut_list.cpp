@@ -1,0 +1,94 @@
+#include "exhaustive_cut_list.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace spaltwerk::minimum::testing {
+
+namespace {
+
+class Enumeration {
+  public:
+    explicit Enumeration(const engine::CutList& cutList) : cutList_(cutList) {
+        for (const engine::StockType& stock : cutList.stock) {
+            left_.push_back(stock.count ? *stock.count : 1000);
+        }
+        for (const engine::PartType& part : cutList.parts) {
+            open_.push_back(part.count);
+        }
+    }
+
+    std::optional<std::int64_t> cheapest() {
+        std::size_t largest = open_.size();
+        for (std::size_t p = 0; p < open_.size(); ++p) {
+            if (open_[p] > 0 &&
+                (largest == open_.size() || cutList_.parts[p].size > cutList_.parts[largest].size)) {
+                largest = p;
+            }
+        }
+        if (largest == open_.size()) {
+            return 0;
+        }
+        std::optional<std::int64_t> best;
+        for (std::size_t s = 0; s < cutList_.stock.size(); ++s) {
+            if (left_[s] == 0) {
+                continue;
+            }
+            --left_[s];
+            --open_[largest];
+            std::vector<std::int64_t> whole(open_.size(), 0);
+            whole[largest] = 1;
+            fill(s, whole, 0, best);
+            ++open_[largest];
+            ++left_[s];
+        }
+        return best;
+    }
+
+  private:
+    // Every choice of further pieces for the whole of stock type s from part p on.
+    void fill(std::size_t s, std::vector<std::int64_t>& whole, std::size_t p,
+              std::optional<std::int64_t>& best) {
+        if (p == open_.size()) {
+            if (!fits(s, whole)) {
+                return;
+            }
+            if (const std::optional<std::int64_t> rest = cheapest()) {
+                const std::int64_t cost = engine::costOf(cutList_.stock[s]).thousandths + *rest;
+                best = best ? std::min(*best, cost) : cost;
+            }
+            return;
+        }
+        const std::int64_t most = open_[p];
+        for (std::int64_t n = 0; n <= most; ++n) {
+            whole[p] += n;
+            open_[p] -= n;
+            fill(s, whole, p + 1, best);
+            open_[p] += n;
+            whole[p] -= n;
+        }
+    }
+
+    bool fits(std::size_t s, const std::vector<std::int64_t>& whole) const {
+        const engine::WholeRule rule = engine::wholeRuleOf(cutList_, s);
+        std::int64_t length = 0;
+        std::int64_t pieces = 0;
+        for (std::size_t p = 0; p < whole.size(); ++p) {
+            length += whole[p] * rule.pieceLength(cutList_.parts[p].size.thousandths);
+            pieces += whole[p];
+        }
+        return rule.fits(length, pieces);
+    }
+
+    const engine::CutList& cutList_;
+    std::vector<std::int64_t> left_;
+    std::vector<std::int64_t> open_;
+};
+
+}  // namespace
+
+std::optional<std::int64_t> cheapestCostByEnumeration(const engine::CutList& cutList) {
+    return Enumeration(cutList).cheapest();
+}
+
+}  // namespace spaltwerk::minimum::testing

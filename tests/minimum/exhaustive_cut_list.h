@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <spaltwerk/engine/cut_list.h>
+
+namespace spaltwerk::minimum::testing {
+
+// The least cost, in thousandths, of any plan of a small cut list, by trying every stock type and
+// every set of pieces for the whole that holds the largest open piece; none where the stock
+// cannot hold the parts. Slow; for a few pieces only.
+std::optional<std::int64_t> cheapestCostByEnumeration(const engine::CutList& cutList);
+
+}  // namespace spaltwerk::minimum::testing

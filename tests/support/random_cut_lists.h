@@ -1,0 +1,30 @@
+#pragma once
+
+#include <spaltwerk/engine/cut_list.h>
+
+#include "seeded_random.h"
+
+namespace spaltwerk::testing {
+
+// Cut lists drawn from a seeded generator, shared by the cut list solver's tests and its
+// benchmark, of the kinds used to study several stock lengths and bins of several sizes.
+struct CutListKind {
+    int partTypes = 20;              // part types
+    int mostPerType = 50;            // the most pieces of one part type
+    int leastStockTypes = 2;         // stock lengths bought, at the least
+    int mostStockTypes = 10;         // and at the most
+    bool costsAreLengths = true;     // else a price each, not proportional to length
+    bool withOffcuts = true;         // a few offcuts among the stock
+    bool limitedCounts = true;       // bought stock in limited counts (always enough for a plan)
+};
+
+// Lengths from 2000 to 12000 in steps of 500 with at most one decimal place in the parts, a loss
+// of 0 to 5 and sometimes a trim and a remnant length; part lengths from a twentieth to three
+// quarters of the longest bought length. Every part fits some stock, and the stock always holds
+// the parts (the longest bought length is there in sufficient number).
+engine::CutList randomCutList(Random& random, const CutListKind& kind);
+
+// Small enough to try every plan: up to 3 stock types and 6 pieces.
+engine::CutList tinyCutList(Random& random);
+
+}  // namespace spaltwerk::testing
