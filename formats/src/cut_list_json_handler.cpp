@@ -1,0 +1,382 @@
+#include "cut_list_json_handler.h"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include "cut_list_json_syntax.h"
+#include "cut_list_messages.h"
+#include "cut_list_values.h"
+
+namespace spaltwerk::formats {
+
+namespace {
+
+using Field = CutListJsonHandler::Field;
+using Kind = CutListJsonHandler::Kind;
+using KeySpec = CutListJsonHandler::KeySpec;
+using Place = CutListJsonHandler::Place;
+using Wanted = CutListJsonHandler::Wanted;
+
+constexpr std::array<KeySpec, 6> kJobKeys{{
+    {"lossPerCut", Field::LossPerCut, Wanted::Decimal, false},
+    {"trim", Field::Trim, Wanted::Decimal, false},
+    {"remnant", Field::Remnant, Wanted::Decimal, false},
+    {"text", Field::Text, Wanted::Text, false},
+    {"stock", Field::Stock, Wanted::Array, true},
+    {"parts", Field::Parts, Wanted::Array, true},
+}};
+constexpr std::array<KeySpec, 5> kStockKeys{{
+    {"size", Field::Size, Wanted::Decimal, true},
+    {"count", Field::Count, Wanted::Count, false},
+    {"cost", Field::Cost, Wanted::Decimal, false},
+    {"name", Field::Name, Wanted::Text, false},
+    {"offcut", Field::Offcut, Wanted::Boolean, false},
+}};
+constexpr std::array<KeySpec, 3> kPartKeys{{
+    {"size", Field::Size, Wanted::Decimal, true},
+    {"count", Field::Count, Wanted::Count, true},
+    {"name", Field::Name, Wanted::Text, false},
+}};
+
+// nlohmann's id for a number beyond the range of a double.
+constexpr int kNumberOverflow = 406;
+
+std::span<const KeySpec> keysOf(Place place) {
+    switch (place) {
+        case Place::Job:
+            return kJobKeys;
+        case Place::StockEntry:
+            return kStockKeys;
+        case Place::PartEntry:
+            return kPartKeys;
+        case Place::StockList:
+        case Place::PartList:
+            break;
+    }
+    return {};
+}
+
+bool isList(Place place) {
+    return place == Place::StockList || place == Place::PartList;
+}
+
+std::string wantedText(Wanted wanted, bool english) {
+    switch (wanted) {
+        case Wanted::Decimal:
+            return english ? "a number" : "eine Zahl";
+        case Wanted::Count:
+            return english ? "a whole number" : "eine ganze Zahl";
+        case Wanted::Text:
+            return english ? "a string" : "ein Text";
+        case Wanted::Boolean:
+            return english ? "true or false" : "true oder false";
+        case Wanted::Array:
+            return english ? "an array" : "eine Liste";
+        case Wanted::Object:
+            break;
+    }
+    return english ? "an object" : "ein Objekt";
+}
+
+// "not an array", "keine Liste".
+std::string notKindText(Kind kind, bool english) {
+    switch (kind) {
+        case Kind::Object:
+            return english ? "not an object" : "kein Objekt";
+        case Kind::Array:
+            return english ? "not an array" : "keine Liste";
+        case Kind::String:
+            return english ? "not a string" : "kein Text";
+        case Kind::Number:
+            return english ? "not a number" : "keine Zahl";
+        case Kind::True:
+            return english ? "not true" : "nicht true";
+        case Kind::False:
+            return english ? "not false" : "nicht false";
+        case Kind::Null:
+            break;
+    }
+    return english ? "not null" : "nicht null";
+}
+
+std::string keyNames(std::span<const KeySpec> keys) {
+    std::string names;
+    for (const KeySpec& key : keys) {
+        names += (names.empty() ? "" : ", ") + std::string(key.name);
+    }
+    return names;
+}
+
+}  // namespace
+
+CutListJsonHandler::CutListJsonHandler(std::string_view content, std::string_view fileName,
+                                       bool english)
+    : content_(content), fileName_(fileName), english_(english) {}
+
+bool CutListJsonHandler::null() {
+    onScalar({Kind::Null, {}});
+    return true;
+}
+
+bool CutListJsonHandler::boolean(bool value) {
+    onScalar({value ? Kind::True : Kind::False, {}});
+    return true;
+}
+
+bool CutListJsonHandler::number_integer(number_integer_t value) {
+    onScalar({Kind::Number, std::to_string(value)});
+    return true;
+}
+
+bool CutListJsonHandler::number_unsigned(number_unsigned_t value) {
+    onScalar({Kind::Number, std::to_string(value)});
+    return true;
+}
+
+bool CutListJsonHandler::number_float(number_float_t /*value*/, const string_t& text) {
+    // The source text, never the double: lengths are read exactly.
+    onScalar({Kind::Number, text});
+    return true;
+}
+
+bool CutListJsonHandler::string(string_t& value) {
+    onScalar({Kind::String, std::move(value)});
+    return true;
+}
+
+bool CutListJsonHandler::binary(binary_t& /*value*/) {
+    // Only the binary formats' parsers report binary values; JSON text has none.
+    throw std::logic_error("a binary value in JSON text");
+}
+
+bool CutListJsonHandler::start_object(std::size_t /*elements*/) {
+    valueExpected_ = false;
+    if (frames_.empty()) {
+        frames_.push_back({Place::Job});
+    } else if (frames_.back().place == Place::StockList) {
+        cutList_.stock.emplace_back();
+        frames_.push_back({Place::StockEntry});
+    } else if (frames_.back().place == Place::PartList) {
+        cutList_.parts.emplace_back();
+        frames_.push_back({Place::PartEntry});
+    } else {
+        refuseKind(Kind::Object);
+    }
+    return true;
+}
+
+bool CutListJsonHandler::key(string_t& name) {
+    Frame& frame = frames_.back();  // keys come only inside an object
+    const std::span<const KeySpec> keys = keysOf(frame.place);
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (keys[k].name != name) {
+            continue;
+        }
+        const std::uint32_t bit = 1u << k;
+        if ((frame.seen & bit) != 0) {
+            refuseAt(objectPath(),
+                     english_ ? "the key " + quotedText(name) + " appears twice"
+                              : "der Schlüssel " + quotedText(name) + " kommt zweimal vor");
+        }
+        frame.seen |= bit;
+        frame.key = &keys[k];
+        valueExpected_ = true;
+        return true;
+    }
+    refuseAt(objectPath(), (english_ ? "unknown key " : "unbekannter Schlüssel ") +
+                               quotedText(name) + (english_ ? " (known: " : " (bekannt: ") +
+                               keyNames(keys) + ")");
+}
+
+bool CutListJsonHandler::end_object() {
+    const Frame& frame = frames_.back();
+    const std::span<const KeySpec> keys = keysOf(frame.place);
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (keys[k].required && (frame.seen & (1u << k)) == 0) {
+            const std::string key = quotedText(keys[k].name);
+            refuseAt(objectPath(), english_ ? "the key " + key + " is missing"
+                                            : "der Schlüssel " + key + " fehlt");
+        }
+    }
+    frames_.pop_back();
+    return true;
+}
+
+bool CutListJsonHandler::start_array(std::size_t /*elements*/) {
+    valueExpected_ = false;
+    if (wantedHere() != Wanted::Array) {
+        refuseKind(Kind::Array);
+    }
+    // Only the job's stock and parts take an array.
+    frames_.push_back(
+        {frames_.back().key->field == Field::Stock ? Place::StockList : Place::PartList});
+    return true;
+}
+
+bool CutListJsonHandler::end_array() {
+    frames_.pop_back();
+    return true;
+}
+
+bool CutListJsonHandler::parse_error(std::size_t position, const std::string& lastToken,
+                                     const nlohmann::detail::exception& error) {
+    if (error.id == kNumberOverflow) {
+        // Far too large for any length or count, and refused as such where it stands.
+        onScalar({Kind::Number, lastToken});
+    }
+    refuseSyntax(position, lastToken, error.what());
+}
+
+void CutListJsonHandler::onScalar(Scalar value) {
+    valueExpected_ = false;
+    const Wanted wanted = wantedHere();
+    const bool isNumber = value.kind == Kind::Number;
+    const bool isString = value.kind == Kind::String;
+    const std::string shown = isString ? quotedText(value.text) : shownText(value.text);
+    switch (wanted) {
+        case Wanted::Decimal:
+            if (isNumber || isString) {
+                const ValueRead<engine::Decimal> read = readDecimalValue(value.text, '.', isNumber);
+                if (!read.value) {
+                    refuseAt(valuePath(), valueProblemText(shown, read.problem, english_));
+                }
+                storeDecimal(frames_.back(), *read.value);
+                return;
+            }
+            break;
+        case Wanted::Count:
+            if (isNumber || isString) {
+                const ValueRead<std::int64_t> read = readCount(value.text, '.', isNumber);
+                if (!read.value) {
+                    refuseAt(valuePath(), valueProblemText(shown, read.problem, english_));
+                }
+                storeCount(frames_.back(), *read.value);
+                return;
+            }
+            break;
+        case Wanted::Text:
+            if (isString) {
+                storeText(frames_.back(), std::move(value.text));
+                return;
+            }
+            break;
+        case Wanted::Boolean:
+            if (value.kind == Kind::True || value.kind == Kind::False) {
+                cutList_.stock.back().offcut = value.kind == Kind::True;
+                return;
+            }
+            break;
+        case Wanted::Array:
+        case Wanted::Object:
+            break;
+    }
+    refuseKind(value.kind);
+}
+
+void CutListJsonHandler::storeDecimal(const Frame& frame, engine::Decimal value) {
+    switch (frame.key->field) {
+        case Field::LossPerCut:
+            cutList_.lossPerCut = value;
+            break;
+        case Field::Trim:
+            cutList_.trim = value;
+            break;
+        case Field::Remnant:
+            cutList_.remnant = value;
+            break;
+        case Field::Cost:
+            cutList_.stock.back().price = value;
+            break;
+        default:  // the size, the one decimal both entries have
+            (frame.place == Place::StockEntry ? cutList_.stock.back().size
+                                              : cutList_.parts.back().size) = value;
+            break;
+    }
+}
+
+void CutListJsonHandler::storeCount(const Frame& frame, std::int64_t value) {
+    if (frame.place == Place::StockEntry) {
+        cutList_.stock.back().count = value;
+    } else {
+        cutList_.parts.back().count = value;
+    }
+}
+
+void CutListJsonHandler::storeText(const Frame& frame, std::string value) {
+    switch (frame.place) {
+        case Place::Job:
+            cutList_.text = std::move(value);
+            break;
+        case Place::StockEntry:
+            cutList_.stock.back().name = std::move(value);
+            break;
+        default:  // the one other object with a text, a part
+            cutList_.parts.back().name = std::move(value);
+            break;
+    }
+}
+
+CutListJsonHandler::Wanted CutListJsonHandler::wantedHere() const {
+    if (frames_.empty() || isList(frames_.back().place)) {
+        return Wanted::Object;
+    }
+    return frames_.back().key->wanted;
+}
+
+std::size_t CutListJsonHandler::listSize(Place list) const {
+    return list == Place::StockList ? cutList_.stock.size() : cutList_.parts.size();
+}
+
+std::string CutListJsonHandler::pathOf(std::size_t depth) const {
+    std::string path;
+    for (std::size_t i = 0; i < depth; ++i) {
+        const Frame& frame = frames_[i];
+        if (isList(frame.place)) {
+            // The element begun last where one is open above the list, else the next one.
+            const std::size_t size = listSize(frame.place);
+            path += '[';
+            path += std::to_string(i + 1 < frames_.size() ? size - 1 : size);
+            path += ']';
+        } else if (frame.key != nullptr) {
+            if (!path.empty()) {
+                path += '.';
+            }
+            path += frame.key->name;
+        }
+    }
+    return path;
+}
+
+void CutListJsonHandler::refuseAt(const std::string& path, const std::string& problem) const {
+    refuse(fileName_, path, problem);
+}
+
+void CutListJsonHandler::refuseKind(Kind found) const {
+    if (frames_.empty()) {
+        refuse(fileName_, {},
+               english_ ? "the file must hold a JSON object, " + notKindText(found, true)
+                        : "die Datei muss ein JSON-Objekt enthalten, " + notKindText(found, false));
+    }
+    const std::string wanted = wantedText(wantedHere(), english_);
+    refuseAt(valuePath(), english_ ? "must be " + wanted + ", " + notKindText(found, true)
+                                   : "muss " + wanted + " sein, " + notKindText(found, false));
+}
+
+void CutListJsonHandler::refuseSyntax(std::size_t position, std::string_view lastToken,
+                                      std::string_view libraryMessage) const {
+    const JsonSyntaxError syntax =
+        jsonSyntaxError(content_, position, lastToken, libraryMessage, english_);
+    std::string problem = syntax.text;
+    if (syntax.problem == JsonSyntaxProblem::NotUtf8 && !frames_.empty()) {
+        // In a value the path names it; in a key, the object that holds the key.
+        const bool inValue = valueExpected_ || isList(frames_.back().place);
+        const std::string path = inValue ? valuePath() : objectPath();
+        if (!path.empty()) {
+            problem = path + ": " + problem;
+        }
+    }
+    refuse(fileName_, lineAndColumn(syntax.line, syntax.column, english_), problem);
+}
+
+}  // namespace spaltwerk::formats
