@@ -10,7 +10,7 @@ seconds=${1:-60}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DSPALTWERK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j2
 
-for target in calculate whole_number; do
+for target in calculate whole_number cut_list_json cut_list_csv; do
     corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
     dict=()
