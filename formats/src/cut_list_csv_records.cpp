@@ -1,6 +1,7 @@
 #include "cut_list_csv_records.h"
 
 #include <algorithm>
+#include <array>
 
 namespace spaltwerk::formats {
 
@@ -106,8 +107,10 @@ std::string CsvRecordReader::quotedCell(const CsvRecord& record) {
 }
 
 std::string CsvRecordReader::unquotedCell() {
+    const std::array<char, 2> stops{separator_, '\n'};
     const std::size_t end =
-        std::min(content_.find_first_of(std::string{separator_, '\n'}, position_), content_.size());
+        std::min(content_.find_first_of(std::string_view(stops.data(), stops.size()), position_),
+                 content_.size());
     std::string_view cell = content_.substr(position_, end - position_);
     position_ = end;
     if (!cell.empty() && cell.back() == '\r' && atLineEnd()) {

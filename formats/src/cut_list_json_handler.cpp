@@ -233,13 +233,12 @@ void CutListJsonHandler::onScalar(Scalar value) {
     const Wanted wanted = wantedHere();
     const bool isNumber = value.kind == Kind::Number;
     const bool isString = value.kind == Kind::String;
-    const std::string shown = isString ? quotedText(value.text) : shownText(value.text);
     switch (wanted) {
         case Wanted::Decimal:
             if (isNumber || isString) {
                 const ValueRead<engine::Decimal> read = readDecimalValue(value.text, '.', isNumber);
                 if (!read.value) {
-                    refuseAt(valuePath(), valueProblemText(shown, read.problem, english_));
+                    refuseValue(value, read.problem);
                 }
                 storeDecimal(frames_.back(), *read.value);
                 return;
@@ -249,7 +248,7 @@ void CutListJsonHandler::onScalar(Scalar value) {
             if (isNumber || isString) {
                 const ValueRead<std::int64_t> read = readCount(value.text, '.', isNumber);
                 if (!read.value) {
-                    refuseAt(valuePath(), valueProblemText(shown, read.problem, english_));
+                    refuseValue(value, read.problem);
                 }
                 storeCount(frames_.back(), *read.value);
                 return;
@@ -350,6 +349,12 @@ std::string CutListJsonHandler::pathOf(std::size_t depth) const {
 
 void CutListJsonHandler::refuseAt(const std::string& path, const std::string& problem) const {
     refuse(fileName_, path, problem);
+}
+
+void CutListJsonHandler::refuseValue(const Scalar& value, ValueProblem problem) const {
+    const std::string shown =
+        value.kind == Kind::String ? quotedText(value.text) : shownText(value.text);
+    refuseAt(valuePath(), valueProblemText(shown, problem, english_));
 }
 
 void CutListJsonHandler::refuseKind(Kind found) const {

@@ -11,6 +11,8 @@
 
 #include <spaltwerk/engine/cut_list.h>
 
+#include "cut_list_values.h"
+
 namespace spaltwerk::formats {
 
 // Builds a cut list from nlohmann's SAX events as they come and refuses each wrong value where
@@ -87,6 +89,7 @@ class CutListJsonHandler final : public nlohmann::json_sax<nlohmann::json> {
     std::string objectPath() const { return pathOf(frames_.size() - 1); }
 
     [[noreturn]] void refuseAt(const std::string& path, const std::string& problem) const;
+    [[noreturn]] void refuseValue(const Scalar& value, ValueProblem problem) const;
     [[noreturn]] void refuseKind(Kind found) const;
     [[noreturn]] void refuseSyntax(std::size_t position, std::string_view lastToken,
                                    std::string_view libraryMessage) const;
