@@ -1,14 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include <spaltwerk/engine/plan.h>
-#include <spaltwerk/formats/plan_output.h>
-
-#include "diagram_texts.h"
+#include "diagram_model.h"
 #include "piece_labels.h"
 #include "whole_runs.h"
 
@@ -26,23 +21,14 @@ inline constexpr double kLeaderHeight = 8;
 inline constexpr double kLaneHeight = 14;
 inline constexpr double kRowGap = 14;
 inline constexpr double kTextSize = 12;
+inline constexpr double kStockLabelSize = 10;
 inline constexpr double kTitleSize = 18;
 inline constexpr double kSubtitleSize = 13;
 inline constexpr double kLegendTop = kMargin + 56;
 inline constexpr double kSwatch = 14;
 inline constexpr double kLegendRow = 20;
-
-inline constexpr std::string_view kLossFill = "#4d4d4d";
-inline constexpr std::string_view kRestFill = "url(#rest-hatch)";
-
-// The colour of a piece's part field (engine::PlannedPiece::field): by the field's place among
-// the job's part fields; white for a piece of no field.
-std::string_view colourOf(const JobOutput& job, int field);
-
-struct LegendEntry {
-    std::string_view fill;
-    std::string text;
-};
+// A legend text beyond this is cut, so that long names leave room for further columns.
+inline constexpr double kLegendTextWidth = 340;
 
 // One bar: a run of equal wholes, its pieces' boxes and their labels.
 struct DiagramRow {
@@ -54,16 +40,19 @@ struct DiagramRow {
 };
 
 struct DiagramLayout {
-    double scale = 1;  // pixels per unit of size
+    double scale = 1;  // pixels per unit of length
     double height = 0;
-    std::vector<LegendEntry> legend;
+    std::vector<LegendEntry> legend;  // the model's, each text cut to its room
     double legendEntryWidth = 0;
     std::size_t legendColumns = 1;
     std::vector<DiagramRow> rows;
 };
 
 // Where everything of the diagram goes.
-DiagramLayout layoutDiagram(const JobOutput& job, const engine::Plan& plan,
-                            const DiagramTexts& texts);
+DiagramLayout layoutDiagram(const DiagramModel& model);
+
+// The heights between bars where a printout may cut the diagram onto another sheet: the top of
+// each bar's row, the first one below the legend; ascending.
+std::vector<double> rowBreaks(const DiagramLayout& layout);
 
 }  // namespace spaltwerk::formats

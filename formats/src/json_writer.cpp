@@ -4,6 +4,8 @@
 
 #include <spaltwerk/engine/job_fields.h>
 
+#include "refusal_message.h"
+
 namespace spaltwerk::formats {
 
 namespace {
@@ -63,14 +65,6 @@ json planObject(const engine::Plan& plan, const PlanFigures& figures) {
 
 std::string document(const json& object) {
     return object.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
-}
-
-std::string_view withoutOuterBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ class Lanes {
   public:
     Lanes(double leftLimit, double rightLimit) : leftLimit_(leftLimit), rightLimit_(rightLimit) {}
 
-    void place(LaneLabel& label) {
+    // False where every lane is full up to its right end.
+    bool place(LaneLabel& label) {
         const double width = estimatedTextWidth(label.text, kLaneFontSize);
         const double wanted =
             std::max(leftLimit_,
@@ -39,12 +40,16 @@ class Lanes {
                std::max(wanted, ends_[lane] + kLaneGap) + width > rightLimit_) {
             ++lane;
         }
+        if (lane == kMaxLanes) {
+            return false;
+        }
         if (lane == ends_.size()) {
             ends_.push_back(leftLimit_ - kLaneGap);
         }
         label.x = std::max(wanted, ends_[lane] + kLaneGap);
         label.lane = static_cast<int>(lane);
         ends_[lane] = label.x + width;
+        return true;
     }
 
     int count() const { return static_cast<int>(ends_.size()); }
@@ -75,8 +80,9 @@ LabelLayout placeLabels(const std::vector<PieceBox>& boxes, double leftLimit, do
         if (end - i > 1) {
             label.text = std::to_string(end - i) + " \xC3\x97 " + boxes[i].label;
         }
-        lanes.place(label);
-        layout.laneLabels.push_back(std::move(label));
+        if (lanes.place(label)) {
+            layout.laneLabels.push_back(std::move(label));
+        }
         i = end;
     }
     layout.lanes = lanes.count();

@@ -29,6 +29,12 @@ struct LaneLabel {
 };
 
 inline constexpr double kLaneFontSize = 10;
+// Lanes below one bar at most. A bar of thousands of slivers would otherwise take thousands of
+// lanes, and as long to place them; the labels beyond are left out (each bar's title lists every
+// piece).
+inline constexpr std::size_t kMaxLanes = 12;
+// A piece's label beyond this width is cut, so that it fits a lane with room to spare.
+inline constexpr double kMaxPieceLabelWidth = 240;
 
 struct LabelLayout {
     std::vector<InsideLabel> inside;
@@ -37,7 +43,8 @@ struct LabelLayout {
 };
 
 // Places the labels of one bar so that none overlaps another: labels inside stay within their
-// own boxes, labels in a lane keep a gap to their neighbours and stay between the limits.
+// own boxes, labels in a lane keep a gap to their neighbours and stay between the limits (which
+// lie further apart than kMaxPieceLabelWidth).
 LabelLayout placeLabels(const std::vector<PieceBox>& boxes, double leftLimit, double rightLimit);
 
 }  // namespace spaltwerk::formats

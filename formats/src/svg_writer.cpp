@@ -1,12 +1,13 @@
 #include <spaltwerk/formats/svg_writer.h>
 
 #include <algorithm>
+#include <utility>
 
-#include <spaltwerk/engine/job_fields.h>
-
+#include "cut_plan_check.h"
+#include "cut_plan_diagram.h"
 #include "diagram_layout.h"
-#include "diagram_texts.h"
 #include "text_measure.h"
+#include "window_diagram.h"
 #include "xml_writer.h"
 
 namespace spaltwerk::formats {
@@ -14,14 +15,12 @@ namespace spaltwerk::formats {
 namespace {
 
 constexpr double kMinLossWidth = 1;  // a cut stays visible however small its loss
+constexpr double kLabelGap = 10;     // between a bar and the texts beside it
 
-class Diagram {
+class DiagramSvg {
   public:
-    Diagram(const JobOutput& job, const engine::Plan& plan, bool english)
-        : job_(job),
-          texts_(diagramTexts(english)),
-          wholes_(plan.wholes),
-          layout_(layoutDiagram(job, plan, texts_)) {}
+    explicit DiagramSvg(DiagramModel model)
+        : model_(std::move(model)), layout_(layoutDiagram(model_)) {}
 
     std::string write() {
         xml_.start("svg");
@@ -32,7 +31,7 @@ class Diagram {
         xml_.attribute("viewBox",
                        "0 0 " + coordinate(kDiagramWidth) + " " + coordinate(layout_.height));
         xml_.attribute("font-family", "sans-serif");
-        element("title", summary());
+        element("title", model_.summary);
         writeDefinitions();
         rect(0, 0, kDiagramWidth, layout_.height, "#ffffff");
         writeHeading();
@@ -44,22 +43,6 @@ class Diagram {
     }
 
   private:
-    std::string summary() const {
-        std::string text = std::string(texts_.cuttingPlan) + ": " +
-                           wholesCount(texts_, wholes_.size()) + ", " + facts();
-        if (hasText()) {
-            text += ". " + fittedText(xmlText(job_.text), 1, 2000);
-        }
-        return text;
-    }
-
-    std::string facts() const {
-        return std::string(texts_.wholeSize) + " " + std::to_string(job_.wholeSize) + ", " +
-               std::string(texts_.lossPerCut) + " " + std::to_string(job_.lossPerCut);
-    }
-
-    bool hasText() const { return job_.text.find_first_not_of(' ') != std::string::npos; }
-
     void element(const char* name, std::string_view content) {
         xml_.start(name);
         xml_.text(content);
@@ -93,36 +76,44 @@ class Diagram {
         xml_.end();
     }
 
-    void writeDefinitions() {
-        xml_.start("defs");
+    // A hatch of stripes across a background, for what is left of a bar.
+    void hatch(const char* id, std::string_view background, std::string_view stripe,
+               const char* angle) {
         xml_.start("pattern");
-        xml_.attribute("id", "rest-hatch");
+        xml_.attribute("id", id);
         xml_.attribute("patternUnits", "userSpaceOnUse");
         xml_.attribute("width", 6.0);
         xml_.attribute("height", 6.0);
-        xml_.attribute("patternTransform", "rotate(45)");
-        rect(0, 0, 6, 6, "#ffffff");
-        rect(0, 0, 2, 6, "#9a9a9a");
+        xml_.attribute("patternTransform", angle);
+        rect(0, 0, 6, 6, background);
+        rect(0, 0, 2, 6, stripe);
         xml_.end();
+    }
+
+    void writeDefinitions() {
+        xml_.start("defs");
+        hatch("rest-hatch", "#ffffff", "#9a9a9a", "rotate(45)");
+        const bool remnants =
+            std::any_of(model_.legend.begin(), model_.legend.end(),
+                        [](const LegendEntry& entry) { return entry.fill == kRemnantFill; });
+        if (remnants) {
+            hatch("remnant-hatch", "#dff2df", "#4a9a4a", "rotate(-45)");
+        }
         xml_.end();
     }
 
     void writeHeading() {
         const double width = kDiagramWidth - 2 * kMargin;
-        std::string title(texts_.cuttingPlan);
-        if (hasText()) {
-            title += ": " + xmlText(job_.text);
-        }
         text(kMargin, kMargin + kTitleSize, kTitleSize, "start",
-             fittedText(title, kTitleSize, width));
+             fittedText(model_.title, kTitleSize, width));
         text(kMargin, kMargin + kTitleSize + 10 + kSubtitleSize, kSubtitleSize, "start",
-             facts() + ", " + wholesCount(texts_, wholes_.size()));
+             fittedText(model_.subtitle, kSubtitleSize, width));
     }
 
     void writeLegend() {
         xml_.start("g");
-        element("title", texts_.parts);
-        text(kMargin, kLegendTop + kTextSize, kTextSize, "start", texts_.parts);
+        element("title", model_.legendTitle);
+        text(kMargin, kLegendTop + kTextSize, kTextSize, "start", model_.legendTitle);
         for (std::size_t i = 0; i < layout_.legend.size(); ++i) {
             const std::size_t column = i % layout_.legendColumns;
             const double x = kMargin + layout_.legendEntryWidth * static_cast<double>(column);
@@ -143,68 +134,81 @@ class Diagram {
         return numbers;
     }
 
-    std::string runDescription(const DiagramRow& row) const {
-        const engine::PlannedWhole& whole = wholes_[row.run.first];
-        std::string text = std::string(texts_.whole) + " " + std::to_string(row.run.first + 1);
-        if (row.run.count > 1) {
+    std::string runDescription(const WholeRun& run) const {
+        std::string text = model_.wholeWord + " " + std::to_string(run.first + 1);
+        if (run.count > 1) {
             // Appended piece by piece: a literal joined to a temporary string trips GCC 12's
             // false -Wrestrict in Release builds (GCC bug 105329).
-            text.append(" ").append(texts_.to).append(" ");
-            text.append(std::to_string(row.run.first + row.run.count)).append(" (");
-            text.append(std::to_string(row.run.count)).append(" ").append(texts_.sameWholes);
+            text.append(" ").append(model_.to).append(" ");
+            text.append(std::to_string(run.first + run.count)).append(" (");
+            text.append(std::to_string(run.count)).append(" ").append(model_.sameWholes);
             text.append(")");
         }
-        text += ":";
-        for (std::size_t i = 0; i < whole.pieces.size(); ++i) {
-            const engine::PlannedPiece& piece = whole.pieces[i];
-            text += (i == 0 ? " " : ", ") + std::to_string(piece.size);
-            if (piece.field != engine::kNoField) {
-                text += " (" + engine::sizeFieldName(piece.field) + ")";
-            }
+        return text.append(": ").append(model_.wholes[run.first].description);
+    }
+
+    // The whole's numbers, and under them its stock type's label where it has one.
+    void writeRunLabel(const DiagramRow& row, const DiagramWhole& whole) {
+        const double right = kBarLeft - kLabelGap;
+        if (whole.stockLabel.empty()) {
+            text(right, row.top + kBarHeight / 2 + 4, kTextSize, "end", runNumbers(row.run));
+            return;
         }
-        return text + "; " + std::string(texts_.sum) + " " + std::to_string(whole.sizes()) + ", " +
-               std::string(texts_.rest) + " " + std::to_string(whole.rest);
+        text(right, row.top + kTextSize, kTextSize, "end", runNumbers(row.run));
+        text(right, row.top + kBarHeight - 4, kStockLabelSize, "end",
+             fittedText(whole.stockLabel, kStockLabelSize, right - kMargin));
     }
 
     void writeRow(const DiagramRow& row) {
-        const engine::PlannedWhole& whole = wholes_[row.run.first];
+        const DiagramWhole& whole = model_.wholes[row.run.first];
         const double top = row.top;
-        const double wholeRight = kBarLeft + static_cast<double>(job_.wholeSize) * layout_.scale;
+        const double scale = layout_.scale;
+        const double wholeRight = kBarLeft + whole.length * scale;
         xml_.start("g");
-        element("title", runDescription(row));
-        text(kBarLeft - 10, top + kBarHeight / 2 + 4, kTextSize, "end", runNumbers(row.run));
+        element("title", runDescription(row.run));
+        writeRunLabel(row, whole);
+        if (whole.trim > 0) {
+            rect(kBarLeft, top, whole.trim * scale, kBarHeight, kTrimFill);
+        }
         for (std::size_t i = 0; i < row.boxes.size(); ++i) {
             const PieceBox& box = row.boxes[i];
-            rect(box.left, top, box.right - box.left, kBarHeight,
-                 colourOf(job_, whole.pieces[i].field), "#333333", 0.5);
-            if (i + 1 < row.boxes.size() && job_.lossPerCut > 0) {
+            rect(box.left, top, box.right - box.left, kBarHeight, whole.pieces[i].fill, "#333333",
+                 0.5);
+            if (i + 1 < row.boxes.size() && model_.lossPerCut > 0) {
                 writeLoss(box.right, row.boxes[i + 1].left, top);
             }
         }
         const double drawnEnd = row.boxes.empty() ? kBarLeft : row.boxes.back().right;
-        if (wholeRight > drawnEnd) {
+        if (whole.remnant > 0) {
+            // The remnant at the end, cut off by one more cut.
+            const double remnantLeft = wholeRight - whole.remnant * scale;
+            if (model_.lossPerCut > 0) {
+                writeLoss(drawnEnd, remnantLeft, top);
+            }
+            rect(remnantLeft, top, wholeRight - remnantLeft, kBarHeight, kRemnantFill);
+        } else if (wholeRight > drawnEnd) {
             rect(drawnEnd, top, wholeRight - drawnEnd, kBarHeight, kRestFill);
         }
         rect(kBarLeft, top, wholeRight - kBarLeft, kBarHeight, "none", "#000000", 1);
-        text(std::max(wholeRight, drawnEnd) + 10, top + kBarHeight / 2 + 4, kTextSize, "start",
-             std::string(texts_.rest) + " " + std::to_string(whole.rest));
+        const double labelLeft = std::max(wholeRight, drawnEnd) + kLabelGap;
+        text(labelLeft, top + kBarHeight / 2 + 4, kTextSize, "start",
+             fittedText(whole.restLabel, kTextSize, kDiagramWidth - kMargin - labelLeft));
         writeLabels(row);
         xml_.end();
     }
 
-    // The loss of one cut between two pieces, labelled where its size fits into it.
+    // The loss of one cut, labelled where its size fits into it.
     void writeLoss(double left, double right, double top) {
         const double width = std::max(right - left, kMinLossWidth);
         rect(left - (width - (right - left)) / 2, top, width, kBarHeight, kLossFill);
-        const std::string label = std::to_string(job_.lossPerCut);
-        if (estimatedTextWidth(label, kLaneFontSize) + 4 <= width) {
+        if (estimatedTextWidth(model_.lossLabel, kLaneFontSize) + 4 <= width) {
             xml_.start("text");
             xml_.attribute("x", (left + right) / 2);
             xml_.attribute("y", top + kBarHeight / 2 + kLaneFontSize * 0.35);
             xml_.attribute("font-size", kLaneFontSize);
             xml_.attribute("text-anchor", "middle");
             xml_.attribute("fill", "#ffffff");
-            xml_.text(label);
+            xml_.text(model_.lossLabel);
             xml_.end();
         }
     }
@@ -244,17 +248,35 @@ class Diagram {
         xml_.end();
     }
 
-    const JobOutput& job_;
-    const DiagramTexts& texts_;
-    const std::vector<engine::PlannedWhole>& wholes_;
+    const DiagramModel model_;
     const DiagramLayout layout_;
     XmlWriter xml_;
 };
 
+DiagramModel cutPlanModel(const engine::CutList& cutList, const engine::CutPlan& plan,
+                          const CutPlanFigures& figures, bool english) {
+    requireWritablePlan(cutList, plan, figures);
+    return cutPlanDiagram(cutList, plan, figures, english);
+}
+
 }  // namespace
 
 std::string svgDiagram(const JobOutput& job, const engine::Plan& plan, bool english) {
-    return Diagram(job, plan, english).write();
+    return DiagramSvg(windowDiagram(job, plan, diagramTexts(english))).write();
+}
+
+std::string cutPlanSvg(const engine::CutList& cutList, const engine::CutPlan& plan,
+                       const CutPlanFigures& figures, bool english) {
+    return DiagramSvg(cutPlanModel(cutList, plan, figures, english)).write();
+}
+
+std::vector<double> diagramBreaks(const JobOutput& job, const engine::Plan& plan, bool english) {
+    return rowBreaks(layoutDiagram(windowDiagram(job, plan, diagramTexts(english))));
+}
+
+std::vector<double> diagramBreaks(const engine::CutList& cutList, const engine::CutPlan& plan,
+                                  const CutPlanFigures& figures, bool english) {
+    return rowBreaks(layoutDiagram(cutPlanModel(cutList, plan, figures, english)));
 }
 
 }  // namespace spaltwerk::formats

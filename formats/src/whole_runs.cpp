@@ -2,7 +2,7 @@
 
 namespace spaltwerk::formats {
 
-std::vector<WholeRun> runsOfEqualWholes(const std::vector<engine::PlannedWhole>& wholes) {
+std::vector<WholeRun> runsOfEqualWholes(const std::vector<DiagramWhole>& wholes) {
     std::vector<WholeRun> runs;
     for (std::size_t w = 0; w < wholes.size(); ++w) {
         if (!runs.empty() && wholes[runs.back().first] == wholes[w]) {

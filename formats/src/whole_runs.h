@@ -3,17 +3,17 @@
 #include <cstddef>
 #include <vector>
 
-#include <spaltwerk/engine/plan.h>
+#include "diagram_model.h"
 
 namespace spaltwerk::formats {
 
-// A run of equal consecutive wholes (the same pieces from the same fields): the index of the
-// first whole and how many there are.
+// A run of equal consecutive wholes of a diagram: the index of the first whole and how many
+// there are.
 struct WholeRun {
     std::size_t first = 0;
     std::size_t count = 0;
 };
 
-std::vector<WholeRun> runsOfEqualWholes(const std::vector<engine::PlannedWhole>& wholes);
+std::vector<WholeRun> runsOfEqualWholes(const std::vector<DiagramWhole>& wholes);
 
 }  // namespace spaltwerk::formats

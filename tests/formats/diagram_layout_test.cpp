@@ -8,6 +8,7 @@
 
 #include "diagram_layout.h"
 #include "plan_fixture.h"
+#include "window_diagram.h"
 
 namespace spaltwerk::formats {
 namespace {
@@ -42,7 +43,8 @@ TEST(DiagramLayoutTest, BarsStayInTheirColumnAndFollowOneAnother) {
     };
     for (const Case& c : cases) {
         const JobOutput& job = c.fixture.job;
-        const DiagramLayout layout = layoutDiagram(job, c.fixture.plan, diagramTexts(false));
+        const DiagramLayout layout =
+            layoutDiagram(windowDiagram(job, c.fixture.plan, diagramTexts(false)));
 
         EXPECT_EQ(layout.legend.size(), job.parts.size() + (job.lossPerCut > 0 ? 2 : 1)) << c.name;
         std::size_t wholesDrawn = 0;

@@ -63,6 +63,27 @@ TEST(PieceLabelsTest, EqualNarrowNeighboursShareOneLabel) {
     EXPECT_DOUBLE_EQ(layout.laneLabels[0].spanRight, 112);
 }
 
+// A bar of thousands of slivers of two alternating parts: the lanes stop at their limit, and
+// the labels placed still keep apart.
+TEST(PieceLabelsTest, SliversFillNoMoreThanTheLaneLimit) {
+    std::vector<std::pair<double, std::string>> pieces;
+    for (int i = 0; i < 20000; ++i) {
+        pieces.emplace_back(0.05, i % 2 == 0 ? "Klotz" : "Keil");
+    }
+    const LabelLayout layout = placeLabels(boxesOfWidths(pieces), 20, 1180);
+    EXPECT_EQ(layout.lanes, static_cast<int>(kMaxLanes));
+    EXPECT_TRUE(layout.inside.empty());
+    EXPECT_LT(layout.laneLabels.size(), pieces.size());
+    std::vector<double> laneEnds(kMaxLanes, 0);
+    for (const LaneLabel& label : layout.laneLabels) {
+        ASSERT_LT(label.lane, layout.lanes);
+        double& end = laneEnds[static_cast<std::size_t>(label.lane)];
+        EXPECT_GT(label.x, end);
+        end = label.x + estimatedTextWidth(label.text, kLaneFontSize);
+        EXPECT_LE(end, 1180);
+    }
+}
+
 // Every box is labelled once, and no two labels share a pixel.
 TEST(PieceLabelsTest, RandomBarsNeverOverlapLabels) {
     spaltwerk::testing::Random random(20261217);

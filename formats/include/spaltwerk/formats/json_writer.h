@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include <spaltwerk/engine/cut_list.h>
+#include <spaltwerk/engine/cut_plan.h>
 #include <spaltwerk/engine/plan.h>
+#include <spaltwerk/formats/cut_plan_output.h>
 #include <spaltwerk/formats/plan_output.h>
 
 namespace spaltwerk::formats {
@@ -14,5 +17,16 @@ std::string planJson(const JobOutput& job, const engine::Plan& plan, const PlanF
 
 // The same for a refused job; message as the window shows it (its outer blanks are dropped).
 std::string refusalJson(const JobOutput& job, std::string_view message);
+
+// A cut list's plan as one JSON object of the same schema: the cut list as its "job" (in the
+// shape of a cut list file), and a plan of method "cutList" whose wholes name their stock type
+// and each piece its part type by index from 0, with the plan's cost, waste, remnants by length
+// and lower bound. Lengths and costs are JSON numbers with the decimal's own digits (1234.5,
+// 6000).
+std::string cutPlanJson(const engine::CutList& cutList, const engine::CutPlan& plan,
+                        const CutPlanFigures& figures);
+
+// The same for a cut list that was refused; the cut list as given, whatever its values.
+std::string cutListRefusalJson(const engine::CutList& cutList, std::string_view message);
 
 }  // namespace spaltwerk::formats
