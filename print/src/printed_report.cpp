@@ -4,6 +4,7 @@
 
 #include <spaltwerk/engine/result_report.h>
 #include "page_flow.h"
+#include "report_layout.h"
 #include "report_line_writer.h"
 #include "report_texts.h"
 #include "whole_block.h"
@@ -14,17 +15,10 @@ namespace {
 
 using engine::PlanTable;
 
-constexpr std::string_view kFontName = "Courier10";
-constexpr int kHeaderPoints = 12;
-constexpr int kBodyPoints = 10;
-
-constexpr int kLeftColumn = 200;
 constexpr int kRightColumn = 800;
 // A left-column text keeps this far from the right column: about a blank at 10 points.
 constexpr int kColumnGap = 30;
 
-constexpr int kHeaderRow = 50;
-constexpr int kSizeLineRow = 290;
 constexpr int kFirstRuleRow = 370;
 constexpr int kColumnHeadRow = 450;
 // Extra room below a whole of ten or more pieces, and once more below one of twenty or more.
@@ -53,7 +47,7 @@ class Printout {
         writer_.line(kLeftColumn, kHeaderRow, texts_.header + std::string(date));
         writer_.setFontSize(kBodyPoints);
         lineHeight_ = canvas_.lineHeight(kBodyPoints);
-        writer_.line(kLeftColumn, kSizeLineRow,
+        writer_.line(kLeftColumn, kFirstBodyRow,
                      texts_.wholeSizeLabel + value(planTable_, engine::kWholeSizeRecord) +
                          texts_.lossLabel + value(planTable_, engine::kLossPerCutRecord));
         writer_.line(kLeftColumn, kFirstRuleRow, engine::kRuleLine);
