@@ -1,6 +1,9 @@
 #include "branch_and_price.h"
 
 #include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <cstdlib>
 #include <set>
 
 #include "column_generation.h"
@@ -50,13 +53,12 @@ class Search {
           master_(instance, open_.demand, open_.stockLeft, true),
           excluded_(instance.stocks.size()),
           incumbentCost_(incumbentCost) {
-        for (const StockPattern& column : columns) {
-            master_.add(column);
-        }
+        master_.addAll(columns);
     }
 
     BranchAndPriceResult run() {
         explore(0);
+        if (getenv("BPDEBUG")) fprintf(stderr, "%.0fms bp nodes %ld stopped %d incomplete %d incumbent %lld\n", 1000.0 * std::clock() / CLOCKS_PER_SEC, nodes_, stopped_, incomplete_, (long long)incumbentCost_);
         return {std::move(found_), !stopped_ && !incomplete_};
     }
 
@@ -72,6 +74,10 @@ class Search {
             return;
         }
         const std::vector<double> usage = master_.usage();
+        offer(roundedDownPlan(instance_, master_.columns(), usage));
+        if (*bound >= incumbentCost_) {
+            return;
+        }
         // Where the node's relaxation was not solved to the end, an integral solution is a plan
         // but no proof that its branches hold nothing cheaper.
         if (master_.artificialUse() <= kIntegral && takeIfIntegral(usage)) {
@@ -118,40 +124,50 @@ class Search {
             }
             counts[c] = static_cast<int>(std::lround(usage[c]));
         }
-        std::optional<Wholes> plan = wholesFromColumns(instance_, master_.columns(), counts);
-        if (plan && isPlanOf(instance_, *plan) && costOf(instance_, *plan) < incumbentCost_) {
-            incumbentCost_ = costOf(instance_, *plan);
-            found_ = std::move(plan);
-        }
+        offer(wholesFromColumns(instance_, master_.columns(), counts));
         return true;
     }
 
-    // First the stock type whose use is furthest from a whole number, then the column whose
-    // value is; the child nearer the value first.
+    void offer(std::optional<Wholes> plan) {
+        if (plan && costOf(instance_, *plan) < incumbentCost_ && isPlanOf(instance_, *plan)) {
+            incumbentCost_ = costOf(instance_, *plan);
+            found_ = std::move(plan);
+        }
+    }
+
+    // First the stock type whose use is furthest from a whole number, the child nearer its use
+    // first; then the column of the largest fraction, rounded up first, as a dive would.
     std::optional<Branching> chooseBranching(const std::vector<double>& usage) {
         std::optional<Branching> best;
         double furthest = kIntegral;
-        const auto consider = [&](bool onStock, std::size_t index, double value, double lower,
-                                  double upper) {
-            const double fraction = fractionOf(value);
-            const double distance = std::min(fraction, 1.0 - fraction);
-            if (distance <= furthest) {
-                return;
-            }
-            furthest = distance;
-            const double down = std::floor(value);
-            BoundChange below{onStock, index, lower, down, lower, upper};
-            BoundChange above{onStock, index, down + 1.0, upper, lower, upper};
-            best = fraction >= 0.5 ? Branching{above, below} : Branching{below, above};
-        };
         for (std::size_t s = 0; s < instance_.stocks.size(); ++s) {
-            consider(true, s, master_.stockUse(s), master_.stockLower(s), master_.stockUpper(s));
+            const double use = master_.stockUse(s);
+            const double fraction = fractionOf(use);
+            const double distance = std::min(fraction, 1.0 - fraction);
+            if (distance > furthest) {
+                furthest = distance;
+                const double lower = master_.stockLower(s);
+                const double upper = master_.stockUpper(s);
+                const double down = std::floor(use);
+                const BoundChange below{true, s, lower, down, lower, upper};
+                const BoundChange above{true, s, down + 1.0, upper, lower, upper};
+                best = fraction >= 0.5 ? Branching{above, below} : Branching{below, above};
+            }
         }
         if (best) {
             return best;
         }
+        double largest = kIntegral;
         for (std::size_t c = 0; c < usage.size(); ++c) {
-            consider(false, c, usage[c], master_.columnLower(c), master_.columnUpper(c));
+            const double fraction = fractionOf(usage[c]);
+            if (fraction > largest && fraction < 1.0 - kIntegral) {
+                largest = fraction;
+                const double lower = master_.columnLower(c);
+                const double upper = master_.columnUpper(c);
+                const double down = std::floor(usage[c]);
+                best = Branching{{false, c, down + 1.0, upper, lower, upper},
+                                 {false, c, lower, down, lower, upper}};
+            }
         }
         return best;
     }

@@ -12,17 +12,13 @@ namespace {
 
 constexpr double kImproving = 1e-9;
 
-bool available(const OpenProblem& open, std::size_t stock) {
-    return !open.stockLeft[stock] || *open.stockLeft[stock] > 0;
-}
-
 // One pattern of each type alone on each stock type it fits, as many as fit, and (for an exact
 // demand) a single piece: with them every demand the stock can hold can be met.
 std::vector<StockPattern> singleTypeColumns(const CuttingInstance& instance,
                                             const OpenProblem& open, bool exact) {
     std::vector<StockPattern> columns;
     for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
-        if (!available(open, s)) {
+        if (!open.available(s)) {
             continue;
         }
         for (std::size_t t = 0; t < instance.types.size(); ++t) {
@@ -47,14 +43,11 @@ std::vector<StockPattern> singleTypeColumns(const CuttingInstance& instance,
 
 }  // namespace
 
-OpenProblem wholeProblem(const CuttingInstance& instance) {
-    return {demandOf(instance), stockCountsOf(instance)};
-}
-
 PricingRound::PricingRound(const CuttingInstance& instance, const OpenProblem& open,
                            const RestrictedMaster& master, const WorkLimits& limits,
                            const std::vector<std::set<TypeCounts>>* excluded)
     : patterns_(instance.stocks.size()),
+      bestKnown_(instance.stocks.size(), false),
       values_(instance.stocks.size(), 0.0),
       costs_(instance.stocks.size(), 0.0),
       mostWorth_(instance.stocks.size(), 0.0) {
@@ -62,7 +55,7 @@ PricingRound::PricingRound(const CuttingInstance& instance, const OpenProblem& o
     const std::vector<double> stockDuals = master.stockDuals();
     for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
         costs_[s] = static_cast<double>(instance.stocks[s].cost) - stockDuals[s];
-        if (!available(open, s)) {
+        if (!open.available(s)) {
             continue;
         }
         PricedPattern priced =
@@ -70,6 +63,8 @@ PricingRound::PricingRound(const CuttingInstance& instance, const OpenProblem& o
                              excluded == nullptr ? nullptr : &(*excluded)[s]);
         mostWorth_[s] = priced.upperBound;
         if (!priced.pattern.empty()) {
+            bestKnown_[s] =
+                priced.finished && master.knows({s, priced.pattern});
             patterns_[s] = std::move(priced.pattern);
             values_[s] = priced.value;
         }
@@ -78,7 +73,8 @@ PricingRound::PricingRound(const CuttingInstance& instance, const OpenProblem& o
 
 bool PricingRound::converged() const {
     for (std::size_t s = 0; s < costs_.size(); ++s) {
-        if (mostWorth_[s] > costs_[s] + kImproving * std::max(1.0, std::abs(costs_[s]))) {
+        if (mostWorth_[s] > costs_[s] + kImproving * std::max(1.0, std::abs(costs_[s])) &&
+            !bestKnown_[s]) {
             return false;
         }
     }
@@ -86,15 +82,16 @@ bool PricingRound::converged() const {
 }
 
 int PricingRound::addImproving(RestrictedMaster& master) const {
-    int added = 0;
+    std::vector<StockPattern> improving;
     for (std::size_t s = 0; s < costs_.size(); ++s) {
         if (patterns_[s] &&
             values_[s] > costs_[s] + kImproving * std::max(1.0, std::abs(costs_[s])) &&
-            master.add({s, *patterns_[s]})) {
-            ++added;
+            !master.knows({s, *patterns_[s]})) {
+            improving.push_back({s, *patterns_[s]});
         }
     }
-    return added;
+    master.addAll(improving);
+    return static_cast<int>(improving.size());
 }
 
 LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProblem& open,
@@ -104,12 +101,8 @@ LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProb
     const std::int64_t grid = costGrid(instance);
     result.lowerBound = std::min(elementaryBound(instance, open.demand), stopAt);
     RestrictedMaster master(instance, open.demand, open.stockLeft);
-    for (const StockPattern& column : startColumns) {
-        master.add(column);
-    }
-    for (const StockPattern& column : singleTypeColumns(instance, open, master.exact())) {
-        master.add(column);
-    }
+    master.addAll(startColumns);
+    master.addAll(singleTypeColumns(instance, open, master.exact()));
     while (master.solve()) {
         const PricingRound round(instance, open, master, limits, nullptr);
         const DualBound bound = dualBound(instance, open.demand, open.stockLeft,

@@ -21,14 +21,6 @@ struct LinearRelaxation {
     bool infeasible = false;            // proven: no plan exists
 };
 
-// The open demand and the stock left of a (partial) problem.
-struct OpenProblem {
-    std::vector<int> demand;
-    std::vector<std::optional<int>> stockLeft;
-};
-
-OpenProblem wholeProblem(const CuttingInstance& instance);
-
 // One round of pricing: the best pattern of each stock type under the master's duals.
 class PricingRound {
   public:
@@ -39,13 +31,15 @@ class PricingRound {
 
     // At least what the most valuable pattern of each stock type is worth (0 where none is left).
     const std::vector<double>& mostWorth() const { return mostWorth_; }
-    // No pattern can improve the program.
+    // No pattern can improve the program: none is worth more than its cost, or the best one is
+    // a column already, which the program's own tolerance found not improving.
     bool converged() const;
     // Adds the patterns that improve the program; how many.
     int addImproving(RestrictedMaster& master) const;
 
   private:
     std::vector<std::optional<TypeCounts>> patterns_;
+    std::vector<bool> bestKnown_;  // the best pattern, found exactly, is a column already
     std::vector<double> values_;
     std::vector<double> costs_;  // each stock type's cost less its dual
     std::vector<double> mostWorth_;

@@ -12,10 +12,13 @@ namespace spaltwerk::minimum {
 
 namespace {
 
-// The cut list as the models see it, and which part each of the models' types is.
+// The cut list as the models see it, and which part each of the models' types is. Costs are
+// counted in steps of their greatest common divisor, so that the linear programs work with
+// small numbers.
 struct CutListInstance {
     CuttingInstance instance;
     std::vector<std::size_t> partOfType;
+    std::int64_t costStep = 1;  // thousandths
 };
 
 CutListInstance instanceOf(const engine::CutList& cutList) {
@@ -26,6 +29,11 @@ CutListInstance instanceOf(const engine::CutList& cutList) {
     for (const engine::PartType& part : cutList.parts) {
         parts += part.count;
     }
+    std::int64_t step = 0;
+    for (const engine::StockType& stock : cutList.stock) {
+        step = std::gcd(step, engine::costOf(stock).thousandths);
+    }
+    made.costStep = std::max<std::int64_t>(step, 1);
     for (std::size_t s = 0; s < cutList.stock.size(); ++s) {
         const engine::StockType& stock = cutList.stock[s];
         std::optional<int> count;
@@ -34,7 +42,7 @@ CutListInstance instanceOf(const engine::CutList& cutList) {
             count = static_cast<int>(std::min(*stock.count, parts));
         }
         instance.stocks.push_back(
-            {engine::wholeRuleOf(cutList, s), count, engine::costOf(stock).thousandths});
+            {engine::wholeRuleOf(cutList, s), count, engine::costOf(stock).thousandths / made.costStep});
     }
     std::vector<std::size_t> order(cutList.parts.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -83,6 +91,12 @@ StockShortage shortageOf(const CutListInstance& made, bool proven) {
 
 }  // namespace
 
+WorkLimits cutListWorkLimits() {
+    WorkLimits limits;
+    limits.integerNodes = 0;
+    return limits;
+}
+
 CutListOutcome solveCutList(const engine::CutList& acceptedCutList, const WorkLimits& limits) {
     const CutListInstance made = instanceOf(acceptedCutList);
     GreedyPlan greedy = greedyPlan(made.instance);
@@ -102,8 +116,8 @@ CutListOutcome solveCutList(const engine::CutList& acceptedCutList, const WorkLi
     }
     CutListSolution solution;
     solution.plan = cutPlanOf(made, *searched.plan);
-    solution.cost.thousandths = costOf(made.instance, *searched.plan);
-    solution.lowerBound.thousandths = searched.lowerBound;
+    solution.cost.thousandths = costOf(made.instance, *searched.plan) * made.costStep;
+    solution.lowerBound.thousandths = searched.lowerBound * made.costStep;
     solution.proven = solution.cost == solution.lowerBound;
     return solution;
 }

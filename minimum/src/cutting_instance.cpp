@@ -23,6 +23,14 @@ std::vector<std::optional<int>> stockCountsOf(const CuttingInstance& instance) {
     return counts;
 }
 
+bool OpenProblem::done() const {
+    return std::all_of(demand.begin(), demand.end(), [](int parts) { return parts == 0; });
+}
+
+OpenProblem wholeProblem(const CuttingInstance& instance) {
+    return {demandOf(instance), stockCountsOf(instance)};
+}
+
 bool fits(const CuttingInstance& instance, const StockPattern& pattern) {
     std::int64_t length = 0;
     std::int64_t pieces = 0;

@@ -54,6 +54,17 @@ std::vector<int> demandOf(const CuttingInstance& instance);
 // How many wholes of each stock type there are; none where unlimited.
 std::vector<std::optional<int>> stockCountsOf(const CuttingInstance& instance);
 
+// The open demand and the stock left of a problem, or of what is left of it.
+struct OpenProblem {
+    std::vector<int> demand;
+    std::vector<std::optional<int>> stockLeft;
+
+    bool available(std::size_t stock) const { return !stockLeft[stock] || *stockLeft[stock] > 0; }
+    bool done() const;
+};
+
+OpenProblem wholeProblem(const CuttingInstance& instance);
+
 bool fits(const CuttingInstance& instance, const StockPattern& pattern);
 
 // The most pieces one whole of the stock type can hold of the demand: the shortest ones, taken

@@ -1,6 +1,7 @@
 #include "pattern_pricing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -9,6 +10,9 @@ namespace spaltwerk::minimum {
 namespace {
 
 constexpr double kInfeasible = -std::numeric_limits<double>::infinity();
+// The running sums of the length relaxation round differently from sums taken afresh, by far
+// less than this share of the bound.
+constexpr double kSumSlack = 1e-11;
 
 struct Item {
     int type = 0;
@@ -35,6 +39,16 @@ class Pricing {
                                   std::min(demand[t], mostPieces_)});
             }
         }
+        // Without pieces that take no length, no whole holds more copies of a piece than fit
+        // alone.
+        const bool anyFree = std::any_of(items_.begin(), items_.end(),
+                                         [](const Item& item) { return item.length <= 0; });
+        if (!anyFree) {
+            for (Item& item : items_) {
+                item.most = static_cast<int>(
+                    std::min<std::int64_t>(item.most, capacity_ / item.length));
+            }
+        }
         // Pieces that take no length first, then by value per length: the order in which the
         // length relaxation fills a whole.
         std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -55,6 +69,16 @@ class Pricing {
                          [this](int a, int b) { return items_[a].value > items_[b].value; });
         chosen_.assign(items_.size(), 0);
         slotsCanBind_ = piecesCanBind(rule);
+        firstTaking_ = static_cast<std::size_t>(
+            std::find_if(items_.begin(), items_.end(),
+                         [](const Item& item) { return item.length > 0; }) -
+            items_.begin());
+        lengthBefore_.assign(items_.size() + 1, 0);
+        valueBefore_.assign(items_.size() + 1, 0.0);
+        for (std::size_t i = firstTaking_; i < items_.size(); ++i) {
+            lengthBefore_[i + 1] = lengthBefore_[i] + items_[i].length * items_[i].most;
+            valueBefore_[i + 1] = valueBefore_[i] + items_[i].value * items_[i].most;
+        }
     }
 
     PricedPattern run() {
@@ -67,11 +91,16 @@ class Pricing {
             result.value = bestValue_;
         }
         const bool finished = nodes_ <= nodeLimit_;
-        result.upperBound = finished ? std::max(bestValue_, 0.0) : std::max(rootBound, bestValue_);
+        result.finished = finished;
+        // Subtrees within the slack of the best were passed over.
+        result.upperBound = finished ? std::max(bestValue_ + slackOf(bestValue_), 0.0)
+                                     : std::max(rootBound, bestValue_);
         return result;
     }
 
   private:
+    static double slackOf(double value) { return 2 * kSumSlack * (1.0 + std::abs(value)); }
+
     // Whether the pieces a whole may hold can limit a pattern before its length does: where the
     // stock has a limit of its own, or pieces take no length. Else the count relaxation only
     // repeats the length relaxation's work.
@@ -85,25 +114,30 @@ class Pricing {
     // pieces left: the smaller of the length relaxation and the piece-count relaxation.
     double bound(std::size_t k, std::int64_t room, int slots) const {
         double byLength = 0.0;
-        double left = static_cast<double>(room);
+        std::int64_t left = room;
         std::size_t i = k;
-        for (; i < items_.size() && items_[i].length <= 0; ++i) {
+        for (; i < firstTaking_; ++i) {
             byLength += std::max(items_[i].value, 0.0) * items_[i].most;
-            left -= static_cast<double>(items_[i].length) * items_[i].most;
+            left -= items_[i].length * items_[i].most;
         }
-        if (left < 0.0) {
+        if (left < 0) {
             return kInfeasible;
         }
-        for (; i < items_.size(); ++i) {
-            const double all = static_cast<double>(items_[i].length) * items_[i].most;
-            if (all <= left) {
-                byLength += items_[i].value * items_[i].most;
-                left -= all;
-            } else {
-                byLength += items_[i].value * left / static_cast<double>(items_[i].length);
-                break;
-            }
+        // The items that take length, all copies while they fit, then a fraction of the next:
+        // found in the running sums, since the length relaxation fills them in this order.
+        const std::int64_t base = lengthBefore_[i];
+        const std::size_t whole = static_cast<std::size_t>(
+            std::upper_bound(lengthBefore_.begin() + static_cast<std::ptrdiff_t>(i),
+                             lengthBefore_.end(), base + left) -
+            lengthBefore_.begin() - 1);
+        byLength += valueBefore_[whole] - valueBefore_[i];
+        left -= lengthBefore_[whole] - base;
+        if (whole < items_.size()) {
+            byLength += items_[whole].value * static_cast<double>(left) /
+                        static_cast<double>(items_[whole].length);
         }
+        // A bound may only err upwards.
+        byLength += kSumSlack * (1.0 + std::abs(byLength));
         if (!slotsCanBind_) {
             return byLength;
         }
@@ -140,7 +174,7 @@ class Pricing {
         }
         const double reachable = bound(k, room, slots);
         if (reachable == kInfeasible ||
-            (!best_.empty() && value + reachable <= bestValue_ + 1e-12)) {
+            (!best_.empty() && value + reachable <= bestValue_ + slackOf(bestValue_))) {
             return;
         }
         const Item& item = items_[k];
@@ -176,6 +210,9 @@ class Pricing {
     std::vector<Item> items_;
     std::vector<int> byValue_;
     std::vector<int> chosen_;
+    std::size_t firstTaking_ = 0;             // the first item that takes length
+    std::vector<std::int64_t> lengthBefore_;  // the items' copies' lengths before each item
+    std::vector<double> valueBefore_;         // and their values
     TypeCounts best_;
     double bestValue_ = 0.0;
     long nodes_ = 0;

@@ -11,6 +11,7 @@ struct PricedPattern {
     TypeCounts pattern;       // the most valuable fitting pattern found (empty: none)
     double value = 0.0;       // its value
     double upperBound = 0.0;  // no fitting pattern is worth more (excluded ones aside)
+    bool finished = false;    // the search ran to its end: pattern is the best, but for rounding
     long nodes = 0;
 };
 

@@ -1,9 +1,68 @@
 #include "plan_building.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace spaltwerk::minimum {
+
+int wholeUses(double usage) {
+    return static_cast<int>(std::floor(usage + 1e-9));
+}
+
+// The column with no more of each type than is still open; empty when that does not fit, or
+// when its stock type is used up.
+std::optional<StockPattern> cappedToOpen(const CuttingInstance& instance,
+                                         const StockPattern& column, const OpenProblem& open) {
+    if (!open.available(column.stock)) {
+        return std::nullopt;
+    }
+    StockPattern capped{column.stock, TypeCounts(column.counts.size())};
+    bool any = false;
+    for (std::size_t t = 0; t < column.counts.size(); ++t) {
+        capped.counts[t] = std::min(column.counts[t], open.demand[t]);
+        any = any || capped.counts[t] > 0;
+    }
+    if (!any || !fits(instance, capped)) {
+        return std::nullopt;
+    }
+    return capped;
+}
+
+int cutColumn(const CuttingInstance& instance, const StockPattern& column, int times,
+              OpenProblem& open, Wholes& wholes) {
+    int cut = 0;
+    for (; cut < times; ++cut) {
+        const std::optional<StockPattern> whole = cappedToOpen(instance, column, open);
+        if (!whole) {
+            break;
+        }
+        for (std::size_t t = 0; t < open.demand.size(); ++t) {
+            open.demand[t] -= whole->counts[t];
+        }
+        if (std::optional<int>& left = open.stockLeft[column.stock]) {
+            --*left;
+        }
+        wholes.push_back(*whole);
+    }
+    return cut;
+}
+
+std::optional<Wholes> roundedDownPlan(const CuttingInstance& instance,
+                                      const std::vector<StockPattern>& columns,
+                                      const std::vector<double>& usage) {
+    OpenProblem open = wholeProblem(instance);
+    Wholes wholes;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        cutColumn(instance, columns[c], wholeUses(usage[c]), open, wholes);
+    }
+    GreedyPlan rest = greedyPlan(instance, std::move(open));
+    if (!rest.complete()) {
+        return std::nullopt;
+    }
+    wholes.insert(wholes.end(), rest.wholes.begin(), rest.wholes.end());
+    return wholes;
+}
 
 Wholes firstFitDecreasing(const CuttingInstance& instance) {
     const engine::WholeRule& rule = instance.stocks[0].rule;
@@ -70,9 +129,13 @@ bool GreedyPlan::complete() const {
 }
 
 GreedyPlan greedyPlan(const CuttingInstance& instance) {
-    GreedyPlan plan{{}, demandOf(instance)};
+    return greedyPlan(instance, wholeProblem(instance));
+}
+
+GreedyPlan greedyPlan(const CuttingInstance& instance, OpenProblem problem) {
+    GreedyPlan plan{{}, std::move(problem.demand)};
     std::vector<int>& open = plan.open;
-    std::vector<std::optional<int>> left = stockCountsOf(instance);
+    std::vector<std::optional<int>>& left = problem.stockLeft;
     while (!plan.complete()) {
         std::optional<StockPattern> best;
         double bestRatio = 0.0;

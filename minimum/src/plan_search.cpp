@@ -1,6 +1,9 @@
 #include "plan_search.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <cstdlib>
 #include <limits>
 
 #include "branch_and_price.h"
@@ -67,10 +70,18 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
         solveRelaxation(instance, wholeProblem(instance), started.patterns, best.cost(), limits);
     PlanSearchResult result;
     result.lowerBound = relaxation.lowerBound;
+    if (getenv("BPDEBUG")) fprintf(stderr, "%.0fms root lb %lld conv %d cols %zu start %lld\n", 1000.0 * std::clock() / CLOCKS_PER_SEC, (long long)relaxation.lowerBound, relaxation.converged, relaxation.columns.size(), (long long)best.cost());
     if (relaxation.infeasible) {
         result.infeasible = true;
         return result;
     }
+    if (relaxation.lowerBound < best.cost()) {
+        if (std::optional<Wholes> rounded =
+                roundedDownPlan(instance, relaxation.columns, relaxation.usage)) {
+            best.offer(std::move(*rounded));
+        }
+    }
+    if (getenv("BPDEBUG")) fprintf(stderr, "%.0fms rounded %lld\n", 1000.0 * std::clock() / CLOCKS_PER_SEC, (long long)best.cost());
     int diveStepsLeft = limits.diveSteps;
     for (const DiveStep step : {DiveStep::EveryWholeUse, DiveStep::MostUsed}) {
         if (relaxation.lowerBound < best.cost()) {
@@ -80,10 +91,11 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
             }
         }
     }
-    if (relaxation.lowerBound < best.cost()) {
-        const std::vector<int> counts = solveOnColumns(
-            instance, relaxation.columns, columnUse(relaxation.columns, started),
-            limits.integerNodes);
+    if (getenv("BPDEBUG")) fprintf(stderr, "%.0fms dives %lld\n", 1000.0 * std::clock() / CLOCKS_PER_SEC, (long long)best.cost());
+    if (relaxation.lowerBound < best.cost() && limits.integerNodes > 0) {
+        const std::vector<int> counts =
+            solveOnColumns(instance, relaxation.columns, columnUse(relaxation.columns, started),
+                           limits.integerNodes);
         if (!counts.empty()) {
             if (std::optional<Wholes> found =
                     wholesFromColumns(instance, relaxation.columns, counts)) {

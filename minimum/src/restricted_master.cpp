@@ -64,26 +64,37 @@ RestrictedMaster::RestrictedMaster(const CuttingInstance& instance, const std::v
     }
 }
 
-std::optional<std::size_t> RestrictedMaster::add(const StockPattern& pattern) {
-    if (!known_.insert(pattern).second) {
-        return std::nullopt;
-    }
+void RestrictedMaster::addAll(const std::vector<StockPattern>& patterns) {
+    std::vector<CoinBigIndex> starts{0};
     std::vector<int> rows;
     std::vector<double> elements;
-    for (int r = 0; r < types_; ++r) {
-        if (pattern.counts[static_cast<std::size_t>(r)] > 0) {
-            rows.push_back(r);
-            elements.push_back(pattern.counts[static_cast<std::size_t>(r)]);
+    std::vector<double> costs;
+    for (const StockPattern& pattern : patterns) {
+        if (!known_.insert(pattern).second) {
+            continue;
         }
+        for (int r = 0; r < types_; ++r) {
+            if (pattern.counts[static_cast<std::size_t>(r)] > 0) {
+                rows.push_back(r);
+                elements.push_back(pattern.counts[static_cast<std::size_t>(r)]);
+            }
+        }
+        if (const std::optional<int> row = stockRows_[pattern.stock]) {
+            rows.push_back(*row);
+            elements.push_back(1.0);
+        }
+        starts.push_back(static_cast<CoinBigIndex>(rows.size()));
+        costs.push_back(stockCosts_[pattern.stock]);
+        columns_.push_back(pattern);
     }
-    if (const std::optional<int> row = stockRows_[pattern.stock]) {
-        rows.push_back(*row);
-        elements.push_back(1.0);
+    const int added = static_cast<int>(costs.size());
+    if (added == 0) {
+        return;
     }
-    model_.addColumn(static_cast<int>(rows.size()), rows.data(), elements.data(), 0.0,
-                     COIN_DBL_MAX, stockCosts_[pattern.stock]);
-    columns_.push_back(pattern);
-    return columns_.size() - 1;
+    const std::vector<double> lower(costs.size(), 0.0);
+    const std::vector<double> upper(costs.size(), COIN_DBL_MAX);
+    model_.addColumns(added, lower.data(), upper.data(), costs.data(), starts.data(), rows.data(),
+                      elements.data());
 }
 
 // The model's columns: the artificial ones first, then those of columns_.

@@ -25,8 +25,9 @@ class RestrictedMaster {
                      const std::vector<std::optional<int>>& stockLeft,
                      bool artificialForEveryType = false);
 
-    // Adds a column unless it is known; returns its index, or none when it was known.
-    std::optional<std::size_t> add(const StockPattern& pattern);
+    bool knows(const StockPattern& pattern) const { return known_.count(pattern) > 0; }
+    // Adds the columns not known yet, all at once (one at a time copies the model each time).
+    void addAll(const std::vector<StockPattern>& patterns);
 
     // Bounds of the branches of a search over the columns and the stock types' use.
     void setColumnBounds(std::size_t column, double lower, double upper);

@@ -32,6 +32,7 @@ using CutListOutcome = std::variant<CutListSolution, StockShortage>;
 // within the limits; among plans found of equal cost the fewer wholes, and the largest rest
 // made larger where pieces can move. Limits are counts, never time: the same cut list gives
 // the same plan on every machine.
-CutListOutcome solveCutList(const engine::CutList& acceptedCutList, const WorkLimits& limits = {});
+CutListOutcome solveCutList(const engine::CutList& acceptedCutList,
+                            const WorkLimits& limits = cutListWorkLimits());
 
 }  // namespace spaltwerk::minimum

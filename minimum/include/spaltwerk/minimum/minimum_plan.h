@@ -9,11 +9,15 @@ namespace spaltwerk::minimum {
 struct WorkLimits {
     int columns = 4000;             // patterns the linear program may hold
     long pricingNodes = 2'000'000;  // branch-and-bound nodes of one pricing step
-    long integerNodes = 20'000;     // branch-and-bound nodes of the integer program
+    long integerNodes = 20'000;     // CBC's nodes over the columns (0: CBC is left out)
     int diveSteps = 600;            // relaxations solved again while diving, in all
-    long branchNodes = 200;         // nodes of the branch and price where a gap remains
+    long branchNodes = 1000;        // nodes of the branch and price where a gap remains
     int improvementPasses = 64;     // passes that enlarge the largest rest
 };
+
+// The limits for cut lists: CBC left out, since over the columns of many part types its search
+// costs seconds where the branch and price on the same columns does better.
+WorkLimits cutListWorkLimits();
 
 struct MinimumPlan {
     // In report order: identical wholes next to each other, larger patterns first, the whole
