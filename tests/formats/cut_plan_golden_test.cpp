@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <spaltwerk/formats/cut_list_csv.h>
 #include <spaltwerk/formats/cut_list_json.h>
 #include <spaltwerk/formats/cut_plan_text.h>
 #include <spaltwerk/formats/json_writer.h>
@@ -21,6 +22,8 @@
 
 namespace spaltwerk::formats {
 namespace {
+
+using engine::Decimal;
 
 const std::vector<std::string> kFixtures = {"roof", "shelf", "markup", "refused_part_too_long"};
 
@@ -77,6 +80,20 @@ TEST(CutPlanGoldenTest, TextIsPlainLines) {
                 }
             }
         }
+    }
+}
+
+// The text's last lines, from its header row on, are a stock list of the remnants as offcuts.
+TEST(CutPlanGoldenTest, RemnantsListReadsBackAsOffcutStock) {
+    const CutPlanFixture fixture = cutPlanFixture("roof");
+    const std::vector<engine::StockType> remnants = {{Decimal::whole(1796), 1, {}, "", true},
+                                                     {Decimal::whole(1188), 1, {}, "", true}};
+    for (const bool english : {false, true}) {
+        const std::string text =
+            cutPlanText(fixture.cutList, *fixture.plan, fixture.figures, english);
+        const std::size_t header = text.find(english ? "\nlength," : "\nLänge,");
+        ASSERT_NE(header, std::string::npos) << text;
+        EXPECT_EQ(readStockCsv(text.substr(header + 1), "remnants.csv", english), remnants);
     }
 }
 
