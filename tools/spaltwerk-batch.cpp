@@ -1,6 +1,8 @@
-// spaltwerk-batch: one job file in, the plan out as the output area's lines, JSON or SVG.
+// spaltwerk-batch: one job in, the plan out as text, JSON or SVG. The job is a job file of the
+// window's fields, a cut list as JSON, or a cut list as two tables of parts and stock.
 //
 //   spaltwerk-batch [--minimum] [--lang D|E] [--stats] [--format text|json|svg] [JOBFILE]
+//   spaltwerk-batch [...] --parts FILE --stock FILE [--loss X] [--trim X] [--remnant X]
 //
 // Exit codes: <spaltwerk/tools/exit_codes.h>.
 
@@ -10,9 +12,11 @@
 #include <string>
 
 #include <spaltwerk/engine/job_fields.h>
+#include <spaltwerk/formats/cut_list_file_error.h>
 #include <spaltwerk/formats/job_file.h>
 #include <spaltwerk/tools/batch_options.h>
 #include <spaltwerk/tools/batch_run.h>
+#include <spaltwerk/tools/cut_list_run.h>
 #include <spaltwerk/tools/exit_codes.h>
 #include <spaltwerk/tools/minimum_run.h>
 
@@ -26,31 +30,49 @@ std::string readAll(std::istream& in) {
     return buffer.str();
 }
 
-std::string readJobText(const tools::BatchOptions& options) {
-    if (!options.jobFile) {
-        return readAll(std::cin);
-    }
-    std::ifstream file(*options.jobFile, std::ios::binary);
+std::string readFile(const std::string& name) {
+    std::ifstream file(name, std::ios::binary);
     if (!file) {
-        throw tools::UsageError("cannot read " + *options.jobFile);
+        throw tools::UsageError("cannot read " + name);
     }
     std::string text = readAll(file);
     if (file.bad()) {
-        throw tools::UsageError("cannot read " + *options.jobFile);
+        throw tools::UsageError("cannot read " + name);
     }
     return text;
+}
+
+int run(const tools::BatchOptions& options) {
+    if (options.tables) {
+        const tools::CutListTables& tables = *options.tables;
+        return tools::runCutList(
+            options,
+            tools::cutListFromTables(tables, readFile(tables.partsFile),
+                                     readFile(tables.stockFile), options.english()),
+            std::cout, std::cerr);
+    }
+    if (options.jobFile) {
+        return tools::runBatch(options, readFile(*options.jobFile), *options.jobFile, std::cout,
+                               std::cerr);
+    }
+    return tools::runBatch(options, readAll(std::cin),
+                           options.english() ? "standard input" : "Standardeingabe", std::cout,
+                           std::cerr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    tools::BatchOptions options;
     try {
-        tools::BatchOptions options;
         if (const auto exitCode =
                 tools::parseBatchOptions(argc, argv, options, std::cout, std::cerr)) {
             return *exitCode;
         }
-        return tools::runBatch(options, readJobText(options), std::cout, std::cerr);
+        return run(options);
+    } catch (const formats::CutListFileError& e) {
+        std::cerr << e.what() << '\n';
+        return options.tables ? tools::kExitCutListTable : tools::kExitCutListJson;
     } catch (const tools::UsageError& e) {
         std::cerr << tools::usageMessage(e.what());
         return tools::kExitUsage;

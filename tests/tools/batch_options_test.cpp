@@ -75,6 +75,20 @@ TEST(BatchOptionsTest, OptionsCombineInAnyOrder) {
     }
 }
 
+TEST(BatchOptionsTest, TablesComeWithTheirFigures) {
+    const Parsed parsed = parse({"--stock", "s.csv", "--loss", "2,5", "--parts", "p.csv",
+                                 "--remnant", "500", "--format", "svg"});
+    EXPECT_FALSE(parsed.exitCode);
+    ASSERT_TRUE(parsed.options.tables);
+    EXPECT_EQ(parsed.options.tables->partsFile, "p.csv");
+    EXPECT_EQ(parsed.options.tables->stockFile, "s.csv");
+    EXPECT_EQ(parsed.options.tables->lossPerCut, "2,5");
+    EXPECT_EQ(parsed.options.tables->trim, std::nullopt);
+    EXPECT_EQ(parsed.options.tables->remnant, "500");
+    EXPECT_EQ(parsed.options.jobFile, std::nullopt);
+    EXPECT_EQ(parsed.options.format, OutputFormat::Svg);
+}
+
 TEST(BatchOptionsTest, UsageErrorsNameTheProblemAndExitWith64) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--format", "xml"}, "xml"},
@@ -83,6 +97,11 @@ TEST(BatchOptionsTest, UsageErrorsNameTheProblemAndExitWith64) {
         {{"--lang"}, "--lang"},
         {{"--language", "E"}, "--language"},
         {{"one.job", "two.job"}, "two.job"},
+        {{"--parts", "p.csv"}, "--parts needs --stock"},
+        {{"--stock", "s.csv"}, "--stock needs --parts"},
+        {{"--parts", "p.csv", "--stock", "s.csv", "job.json"}, "exclude each other"},
+        {{"--loss", "3", "job.json"}, "--loss goes with --parts and --stock"},
+        {{"--remnant", "500"}, "--remnant goes with --parts and --stock"},
     };
     for (const auto& [args, named] : cases) {
         const Parsed parsed = parse(args);
@@ -92,7 +111,9 @@ TEST(BatchOptionsTest, UsageErrorsNameTheProblemAndExitWith64) {
         EXPECT_EQ(parsed.err.rfind("spaltwerk-batch: ", 0), 0u) << parsed.err;
         EXPECT_NE(parsed.err.find(named), std::string::npos) << parsed.err;
         EXPECT_NE(parsed.err.find("\nusage: spaltwerk-batch [--minimum] [--lang D|E] [--stats] "
-                                  "[--format text|json|svg] [JOBFILE]\n"),
+                                  "[--format text|json|svg] [JOBFILE]\n       spaltwerk-batch "
+                                  "[--lang D|E] [--stats] [--format text|json|svg] --parts FILE "
+                                  "--stock FILE\n"),
                   std::string::npos)
             << parsed.err;
     }
@@ -103,7 +124,8 @@ TEST(BatchOptionsTest, HelpListsEveryOptionOnStandardOutput) {
         const Parsed parsed = parse({"--format", "json", flag});
         EXPECT_EQ(parsed.exitCode, 0) << flag;
         EXPECT_EQ(parsed.err, "") << flag;
-        for (const char* named : {"--lang", "--stats", "--format", "text|json|svg", "JOBFILE"}) {
+        for (const char* named : {"--lang", "--stats", "--format", "text|json|svg", "JOBFILE",
+                                  "--parts", "--stock", "--loss", "--trim", "--remnant"}) {
             EXPECT_NE(parsed.out.find(named), std::string::npos) << flag << ": " << named;
         }
     }

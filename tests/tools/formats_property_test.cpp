@@ -41,7 +41,7 @@ BatchRun run(const std::string& jobText, OutputFormat format, const std::string&
     std::ostringstream out;
     std::ostringstream err;
     BatchRun result;
-    result.exitCode = runBatch(options, jobText, out, err);
+    result.exitCode = runBatch(options, jobText, "job", out, err);
     result.out = out.str();
     result.err = err.str();
     return result;

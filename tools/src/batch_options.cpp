@@ -11,12 +11,51 @@ namespace spaltwerk::tools {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: spaltwerk-batch [--minimum] [--lang D|E] [--stats] [--format text|json|svg] [JOBFILE]";
+    "usage: spaltwerk-batch [--minimum] [--lang D|E] [--stats] [--format text|json|svg] [JOBFILE]\n"
+    "       spaltwerk-batch [--lang D|E] [--stats] [--format text|json|svg] --parts FILE --stock "
+    "FILE\n"
+    "                       [--loss X] [--trim X] [--remnant X]";
 
 const std::map<std::string, OutputFormat>& formatsByName() {
     static const std::map<std::string, OutputFormat> formats = {
         {"text", OutputFormat::Text}, {"json", OutputFormat::Json}, {"svg", OutputFormat::Svg}};
     return formats;
+}
+
+void addTableOptions(CLI::App& app, CutListTables& tables) {
+    app.add_option("--parts", tables.partsFile,
+                   "a cut list's parts as a table (CSV: length, count, name), with --stock")
+        ->option_text("FILE");
+    app.add_option("--stock", tables.stockFile,
+                   "a cut list's stock as a table (CSV: length, count, cost, name, offcut), with "
+                   "--parts")
+        ->option_text("FILE");
+    app.add_option("--loss", tables.lossPerCut, "with --parts: the loss of each cut (0)")
+        ->option_text("X");
+    app.add_option("--trim", tables.trim,
+                   "with --parts: the length cut off the start of every whole used (0)")
+        ->option_text("X");
+    app.add_option("--remnant", tables.remnant,
+                   "with --parts: rests at least this long are kept as remnants")
+        ->option_text("X");
+}
+
+// The tables go together, instead of a job file, and the figures beside them only with them.
+std::optional<std::string> tableProblem(const CLI::App& app) {
+    const bool parts = app.count("--parts") > 0;
+    const bool stock = app.count("--stock") > 0;
+    if (parts != stock) {
+        return parts ? "--parts needs --stock" : "--stock needs --parts";
+    }
+    if (parts && app.count("JOBFILE") > 0) {
+        return "a job file and --parts/--stock exclude each other";
+    }
+    for (const char* figure : {"--loss", "--trim", "--remnant"}) {
+        if (!parts && app.count(figure) > 0) {
+            return std::string(figure) + " goes with --parts and --stock";
+        }
+    }
+    return std::nullopt;
 }
 
 void addOptions(CLI::App& app, BatchOptions& options, std::string& format, std::string& jobFile) {
@@ -35,7 +74,9 @@ void addOptions(CLI::App& app, BatchOptions& options, std::string& format, std::
         ->check(CLI::IsMember({"text", "json", "svg"}))
         ->option_text("text|json|svg");
     app.set_version_flag("--version", "spaltwerk-batch " + std::string(kVersion));
-    app.add_option("JOBFILE", jobFile, "the job, one NAME=TEXT a line; standard input without it");
+    app.add_option("JOBFILE", jobFile,
+                   "the job: the window's fields, one NAME=TEXT a line, or a cut list as JSON "
+                   "(told apart by its content); standard input without it");
 }
 
 }  // namespace
@@ -50,7 +91,9 @@ std::optional<int> parseBatchOptions(int argc, const char* const* argv, BatchOpt
                  "spaltwerk-batch"};
     std::string format = "text";
     std::string jobFile;
+    CutListTables tables;
     addOptions(app, options, format, jobFile);
+    addTableOptions(app, tables);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -60,9 +103,16 @@ std::optional<int> parseBatchOptions(int argc, const char* const* argv, BatchOpt
         err << usageMessage(e.what());
         return kExitUsage;
     }
+    if (const std::optional<std::string> problem = tableProblem(app)) {
+        err << usageMessage(*problem);
+        return kExitUsage;
+    }
     options.format = formatsByName().at(format);
     if (app.count("JOBFILE") > 0) {
         options.jobFile = jobFile;
+    }
+    if (app.count("--parts") > 0) {
+        options.tables = std::move(tables);
     }
     return std::nullopt;
 }

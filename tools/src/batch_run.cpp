@@ -3,11 +3,13 @@
 #include <memory>
 
 #include <spaltwerk/engine/calculate.h>
+#include <spaltwerk/formats/cut_list_json.h>
 #include <spaltwerk/formats/job_file.h>
 #include <spaltwerk/formats/json_writer.h>
 #include <spaltwerk/formats/plan_output.h>
 #include <spaltwerk/formats/svg_writer.h>
 #include <spaltwerk/formats/text_writer.h>
+#include <spaltwerk/tools/cut_list_run.h>
 #include <spaltwerk/tools/minimum_run.h>
 
 namespace spaltwerk::tools {
@@ -64,8 +66,12 @@ std::string formatted(const BatchOptions& options, const formats::JobOutput& job
 
 }  // namespace
 
-int runBatch(const BatchOptions& options, std::string_view jobText, std::ostream& out,
-             std::ostream& err) {
+int runBatch(const BatchOptions& options, std::string_view jobText, std::string_view jobName,
+             std::ostream& out, std::ostream& err) {
+    if (formats::looksLikeJson(jobText)) {
+        return runCutList(options, formats::readCutListJson(jobText, jobName, options.english()),
+                          out, err);
+    }
     const engine::JobFields fields = formats::parseJobFile(jobText);
     auto planTable = std::make_unique<engine::PlanTable>();
     planTable->setLanguageCode(options.languageCode);

@@ -11,12 +11,24 @@ namespace spaltwerk::tools {
 
 enum class OutputFormat { Text, Json, Svg };
 
+// A cut list given as two tables, with the job's figures beside them (texts as typed).
+struct CutListTables {
+    std::string partsFile;
+    std::string stockFile;
+    std::optional<std::string> lossPerCut;
+    std::optional<std::string> trim;
+    std::optional<std::string> remnant;
+};
+
 struct BatchOptions {
     std::string languageCode;  // "D", "E" or empty (German)
     bool stats = false;
     bool minimum = false;  // the plan with the fewest wholes instead of the window's
     OutputFormat format = OutputFormat::Text;
-    std::optional<std::string> jobFile;  // standard input without one
+    std::optional<std::string> jobFile;  // standard input without one, or the tables
+    std::optional<CutListTables> tables;
+
+    bool english() const { return languageCode == "E"; }
 };
 
 // Bad usage found after the options were read, such as a job file that cannot be read.

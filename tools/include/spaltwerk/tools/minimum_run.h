@@ -5,6 +5,8 @@
 #include <spaltwerk/engine/calculate.h>
 #include <spaltwerk/engine/job.h>
 #include <spaltwerk/engine/plan.h>
+#include <spaltwerk/engine/cut_list.h>
+#include <spaltwerk/minimum/cut_list_solver.h>
 #include <spaltwerk/minimum/minimum_plan.h>
 
 namespace spaltwerk::tools {
@@ -21,5 +23,8 @@ minimum::MinimumPlan findMinimumPlan(const engine::Calculation& accepted);
 
 // The lower bound alone, for an accepted job.
 int findLowerBound(const engine::CheckedJob& acceptedJob);
+
+// The cheapest plan of a cut list that checkCutList accepts, through the same plugin.
+minimum::CutListOutcome solveCutList(const engine::CutList& acceptedCutList);
 
 }  // namespace spaltwerk::tools

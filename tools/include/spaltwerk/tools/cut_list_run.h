@@ -1,0 +1,23 @@
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include <spaltwerk/engine/cut_list.h>
+#include <spaltwerk/tools/batch_options.h>
+
+namespace spaltwerk::tools {
+
+// The cut list of two tables and the figures beside them. Throws formats::CutListFileError for
+// a table that breaks its format and UsageError for a figure that is no decimal number.
+engine::CutList cutListFromTables(const CutListTables& tables, std::string_view partsText,
+                                  std::string_view stockText, bool english);
+
+// Plans a cut list through the solver plugin and writes the plan in the chosen format on out; a
+// refusal (a check, or stock that runs short) goes to err (and, as JSON, to out too). Returns
+// kExitPlan or kExitRefused. Every plan is checked against the cut list's rules before it is
+// written: one that breaks a rule is an internal error (std::logic_error).
+int runCutList(const BatchOptions& options, const engine::CutList& cutList, std::ostream& out,
+               std::ostream& err);
+
+}  // namespace spaltwerk::tools

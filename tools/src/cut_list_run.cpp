@@ -1,0 +1,106 @@
+#include <spaltwerk/tools/cut_list_run.h>
+
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+#include <spaltwerk/engine/cut_plan.h>
+#include <spaltwerk/engine/decimal.h>
+#include <spaltwerk/formats/cut_list_csv.h>
+#include <spaltwerk/formats/cut_plan_text.h>
+#include <spaltwerk/formats/json_writer.h>
+#include <spaltwerk/formats/svg_writer.h>
+#include <spaltwerk/tools/exit_codes.h>
+#include <spaltwerk/tools/minimum_run.h>
+
+namespace spaltwerk::tools {
+
+namespace {
+
+// A figure of the command line: a point or, as Germans type it, a comma before the places.
+engine::Decimal figureOf(std::string_view option, const std::optional<std::string>& text) {
+    if (!text) {
+        return {};
+    }
+    engine::DecimalParse parsed = engine::parseDecimal(*text, '.');
+    if (!parsed.value && parsed.error == engine::DecimalError::NotANumber) {
+        parsed = engine::parseDecimal(*text, ',');
+    }
+    if (!parsed.value) {
+        throw UsageError(std::string(option) + ": \"" + *text +
+                         "\" is not a decimal number of at least 0 with at most three places");
+    }
+    return *parsed.value;
+}
+
+void refuse(const BatchOptions& options, const engine::CutList& cutList,
+            const std::string& message, std::ostream& out, std::ostream& err) {
+    if (options.format == OutputFormat::Json) {
+        out << formats::cutListRefusalJson(cutList, message);
+    }
+    err << "message: " << message << '\n';
+}
+
+void writeStats(const engine::CutList& cutList, const minimum::CutListSolution& solution,
+                std::ostream& err) {
+    const engine::CutPlanTotals totals = engine::totalsOf(cutList, solution.plan);
+    err << "wholes=" << solution.plan.wholes.size()
+        << " cost=" << engine::formatDecimal(solution.cost)
+        << " lower_bound=" << engine::formatDecimal(solution.lowerBound)
+        << " proven=" << (solution.proven ? 1 : 0)
+        << " waste=" << engine::formatDecimal(totals.waste)
+        << " remnants=" << totals.remnantCount << '\n';
+}
+
+}  // namespace
+
+engine::CutList cutListFromTables(const CutListTables& tables, std::string_view partsText,
+                                  std::string_view stockText, bool english) {
+    engine::CutList cutList;
+    cutList.parts = formats::readPartsCsv(partsText, tables.partsFile, english);
+    cutList.stock = formats::readStockCsv(stockText, tables.stockFile, english);
+    cutList.lossPerCut = figureOf("--loss", tables.lossPerCut);
+    cutList.trim = figureOf("--trim", tables.trim);
+    if (tables.remnant) {
+        cutList.remnant = figureOf("--remnant", tables.remnant);
+    }
+    return cutList;
+}
+
+int runCutList(const BatchOptions& options, const engine::CutList& cutList, std::ostream& out,
+               std::ostream& err) {
+    const bool english = options.english();
+    if (const std::optional<engine::CutListRefusal> refusal = engine::checkCutList(cutList)) {
+        refuse(options, cutList, engine::refusalMessage(cutList, *refusal, english), out, err);
+        return kExitRefused;
+    }
+    const minimum::CutListOutcome outcome = solveCutList(cutList);
+    if (const auto* shortage = std::get_if<minimum::StockShortage>(&outcome)) {
+        refuse(options, cutList,
+               engine::shortageMessage(cutList, shortage->leftOver, shortage->proven, english),
+               out, err);
+        return kExitRefused;
+    }
+    const auto& solution = std::get<minimum::CutListSolution>(outcome);
+    if (const std::optional<std::string> broken = engine::planViolation(cutList, solution.plan)) {
+        throw std::logic_error("the solver's plan breaks a rule: " + *broken);
+    }
+    const formats::CutPlanFigures figures{solution.lowerBound, solution.proven};
+    switch (options.format) {
+        case OutputFormat::Json:
+            out << formats::cutPlanJson(cutList, solution.plan, figures);
+            break;
+        case OutputFormat::Svg:
+            out << formats::cutPlanSvg(cutList, solution.plan, figures, english);
+            break;
+        case OutputFormat::Text:
+            out << formats::cutPlanText(cutList, solution.plan, figures, english);
+            break;
+    }
+    if (options.stats) {
+        writeStats(cutList, solution, err);
+    }
+    return kExitPlan;
+}
+
+}  // namespace spaltwerk::tools
