@@ -4,11 +4,11 @@
 
 #include <spaltwerk/engine/calculate.h>
 #include <spaltwerk/formats/cut_list_json.h>
-#include <spaltwerk/formats/job_file.h>
 #include <spaltwerk/formats/json_writer.h>
 #include <spaltwerk/formats/plan_output.h>
 #include <spaltwerk/formats/svg_writer.h>
 #include <spaltwerk/formats/text_writer.h>
+#include <spaltwerk/formats/window_run.h>
 #include <spaltwerk/tools/cut_list_run.h>
 #include <spaltwerk/tools/minimum_run.h>
 
@@ -41,14 +41,11 @@ void writeStats(const engine::CalculationStats& window, const ChosenPlan& chosen
 ChosenPlan chosenPlan(const BatchOptions& options, const engine::Calculation& accepted) {
     if (options.minimum) {
         minimum::MinimumPlan minimum = findMinimumPlan(accepted);
-        return {std::move(minimum.plan), {"minimum", minimum.lowerBound, minimum.proven, {}, {}}};
+        return {std::move(minimum.plan),
+                formats::minimumFigures(minimum.lowerBound, minimum.proven)};
     }
-    ChosenPlan chosen{accepted.plan,
-                      {"window", 0, {}, accepted.stats.steps, accepted.stats.stepLimitReached}};
-    if (options.stats || options.format == OutputFormat::Json) {
-        chosen.figures.lowerBound = findLowerBound(accepted.job);
-    }
-    return chosen;
+    const bool bound = options.stats || options.format == OutputFormat::Json;
+    return {accepted.plan, formats::windowFigures(accepted, bound ? findLowerBound(accepted.job) : 0)};
 }
 
 std::string formatted(const BatchOptions& options, const formats::JobOutput& job,
@@ -72,15 +69,12 @@ int runBatch(const BatchOptions& options, std::string_view jobText, std::string_
         return runCutList(options, formats::readCutListJson(jobText, jobName, options.english()),
                           out, err);
     }
-    const engine::JobFields fields = formats::parseJobFile(jobText);
-    auto planTable = std::make_unique<engine::PlanTable>();
-    planTable->setLanguageCode(options.languageCode);
-    const engine::Calculation calculation = engine::calculate(fields, *planTable);
-    const formats::JobOutput job =
-        formats::jobOutputOf(calculation.job.typed, fields.text(engine::kPrintTextField));
+    const formats::WindowRun run = formats::calculateJobFile(jobText, options.languageCode);
+    const engine::Calculation& calculation = run.calculation;
+    const formats::JobOutput& job = run.job;
     if (calculation.rejection) {
         const std::string_view message =
-            engine::rejectionMessage(*calculation.rejection, planTable->isEnglish());
+            engine::rejectionMessage(*calculation.rejection, run.english);
         if (options.format == OutputFormat::Json) {
             out << formats::refusalJson(job, message);
         }

@@ -1,14 +1,12 @@
 // The engine's Calculate timed inside WebAssembly, for the page's benchmark (tests/web/bench.mjs):
-// the same work as engine_benchmark's Calculate natively, without the module's diagram, printout
-// and JSON, and without the crossing into JavaScript.
+// a job file's text to its calculation, as every front end goes, without the module's diagram,
+// printout and JSON, and without the crossing into JavaScript.
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <vector>
 
-#include <spaltwerk/engine/calculate.h>
-#include <spaltwerk/formats/job_file.h>
+#include <spaltwerk/formats/window_run.h>
 
 extern "C" {
 
@@ -17,12 +15,10 @@ extern "C" {
 double spaltwerk_calculate_milliseconds(const char* jobText, int runs) {
     using namespace spaltwerk;
     try {
-        const engine::JobFields fields = formats::parseJobFile(jobText);
-        auto planTable = std::make_unique<engine::PlanTable>();
         std::vector<double> times;
         for (int run = 0; run < std::max(runs, 1); ++run) {
             const auto start = std::chrono::steady_clock::now();
-            const engine::Calculation calculation = engine::calculate(fields, *planTable);
+            const formats::WindowRun calculated = formats::calculateJobFile(jobText, "");
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count());

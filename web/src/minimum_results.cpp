@@ -26,11 +26,11 @@ void reportInPlanTable(const engine::Plan& windowPlan, const engine::Plan& minim
 
 std::string minimumResult(std::string_view jobText, std::string_view languageCode,
                           std::string_view date) {
-    std::variant<PageCalculation, std::string> calculated = calculatePage(jobText, languageCode);
+    std::variant<formats::WindowRun, std::string> calculated = calculatePage(jobText, languageCode);
     if (std::string* answer = std::get_if<std::string>(&calculated)) {
         return std::move(*answer);
     }
-    PageCalculation& page = std::get<PageCalculation>(calculated);
+    formats::WindowRun& page = std::get<formats::WindowRun>(calculated);
     const engine::Calculation& window = page.calculation;
     if (window.rejection) {
         return document({{"result", "refused"},
@@ -39,10 +39,9 @@ std::string minimumResult(std::string_view jobText, std::string_view languageCod
     // As spaltwerk-batch: the window's plan with the bound alone, the minimum with its own.
     const int windowBound = minimum::findLowerBound(window.job.sorted);
     const minimum::MinimumPlan minimum = minimum::findMinimumPlan(window.job, window.plan);
-    const formats::PlanFigures windowFigures{
-        "window", windowBound, {}, window.stats.steps, window.stats.stepLimitReached};
-    const formats::PlanFigures minimumFigures{
-        "minimum", minimum.lowerBound, minimum.proven, {}, {}};
+    const formats::PlanFigures windowFigures = formats::windowFigures(window, windowBound);
+    const formats::PlanFigures minimumFigures =
+        formats::minimumFigures(minimum.lowerBound, minimum.proven);
 
     reportInPlanTable(window.plan, minimum.plan, *page.planTable);
     return document(

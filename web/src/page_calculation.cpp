@@ -1,6 +1,5 @@
 #include "page_calculation.h"
 
-#include <spaltwerk/engine/job_fields.h>
 #include <spaltwerk/engine/messages.h>
 #include <spaltwerk/formats/job_file.h>
 #include <spaltwerk/print/printed_report.h>
@@ -13,29 +12,18 @@ std::string document(const json& object) {
     return object.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-std::variant<PageCalculation, std::string> calculatePage(std::string_view jobText,
-                                                         std::string_view languageCode) {
-    PageCalculation page;
-    page.english = languageCode == "E";
-    engine::JobFields fields;
+std::variant<formats::WindowRun, std::string> calculatePage(std::string_view jobText,
+                                                            std::string_view languageCode) {
+    const std::string_view language = languageCode == "E" ? "E" : "D";
     try {
-        fields = formats::parseJobFile(jobText);
+        return formats::calculateJobFile(jobText, language);
     } catch (const formats::JobFileError& e) {
         return document({{"result", "jobFileError"}, {"message", e.what()}});
-    }
-    // Large, so not on the stack.
-    page.planTable = std::make_unique<engine::PlanTable>();
-    page.planTable->setLanguageCode(page.english ? "E" : "D");
-    try {
-        page.calculation = engine::calculate(fields, *page.planTable);
     } catch (const engine::ConversionError& e) {
         return document({{"result", "conversionError"},
-                         {"message", engine::conversionMessage(e.text(), page.english)},
+                         {"message", engine::conversionMessage(e.text(), language == "E")},
                          {"field", e.fieldName()}});
     }
-    page.job =
-        formats::jobOutputOf(page.calculation.job.typed, fields.text(engine::kPrintTextField));
-    return page;
 }
 
 json reportOf(const engine::PlanTable& planTable, std::string_view date) {

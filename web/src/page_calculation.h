@@ -10,6 +10,7 @@
 #include <spaltwerk/engine/calculate.h>
 #include <spaltwerk/engine/plan_table.h>
 #include <spaltwerk/formats/plan_output.h>
+#include <spaltwerk/formats/window_run.h>
 
 namespace spaltwerk::web {
 
@@ -19,20 +20,11 @@ using json = nlohmann::ordered_json;
 // One line of JSON, UTF-8 throughout: bytes that are no UTF-8 become U+FFFD.
 std::string document(const json& object);
 
-// A job file's job calculated as the window calculates it, in the page's language; the plan
-// table holds what the printout reads.
-struct PageCalculation {
-    std::unique_ptr<engine::PlanTable> planTable;
-    engine::Calculation calculation;
-    formats::JobOutput job;
-    bool english = false;
-};
-
-// The calculation, or for a job file that breaks the format or a field that is no whole number
-// the answer that says so: {"result": "jobFileError", "message"} or
-// {"result": "conversionError", "message", "field"}.
-std::variant<PageCalculation, std::string> calculatePage(std::string_view jobText,
-                                                         std::string_view languageCode);
+// A job file's job calculated as the window calculates it, in the page's language, or for a job
+// file that breaks the format or a field that is no whole number the answer that says so:
+// {"result": "jobFileError", "message"} or {"result": "conversionError", "message", "field"}.
+std::variant<formats::WindowRun, std::string> calculatePage(std::string_view jobText,
+                                                            std::string_view languageCode);
 
 // The printout of the plan table on A4 sheets, dated date: {"pageWidth", "pageHeight",
 // "sheetMm", "pages": [[{"x", "y", "points", "font", "text"}, ...], ...]}.

@@ -12,11 +12,11 @@ namespace spaltwerk::web {
 
 std::string calculationResult(std::string_view jobText, std::string_view languageCode,
                               std::string_view date) {
-    std::variant<PageCalculation, std::string> calculated = calculatePage(jobText, languageCode);
+    std::variant<formats::WindowRun, std::string> calculated = calculatePage(jobText, languageCode);
     if (std::string* answer = std::get_if<std::string>(&calculated)) {
         return std::move(*answer);
     }
-    const PageCalculation& page = std::get<PageCalculation>(calculated);
+    const formats::WindowRun& page = std::get<formats::WindowRun>(calculated);
     const engine::Calculation& calculation = page.calculation;
     if (calculation.rejection) {
         return document(
