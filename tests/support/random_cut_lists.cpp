@@ -38,7 +38,9 @@ engine::CutList randomCutList(Random& random, const CutListKind& kind) {
         part.size = Decimal{random.between(longest / 20, longest * 3 / 4) * 1000 +
                             (random.oneIn(4) ? 500 : 0)};
         part.count = random.between(1, kind.mostPerType);
-        part.name = "P" + std::to_string(p + 1);
+        // Not "P" + number: that trips GCC 12's false -Wrestrict (GCC bug 105329).
+        part.name = std::to_string(p + 1);
+        part.name.insert(part.name.begin(), 'P');
         partLength += part.count * (part.size.thousandths / 1000 + 1);
         cutList.parts.push_back(part);
     }
