@@ -1,0 +1,1 @@
+--parts carport-parts.csv --stock carport-stock.csv --loss abc

@@ -1,0 +1,1 @@
+--lang E bad_syntax.json

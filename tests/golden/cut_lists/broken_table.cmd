@@ -1,0 +1,1 @@
+--parts bad-parts.csv --stock carport-stock.csv

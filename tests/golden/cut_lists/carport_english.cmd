@@ -1,0 +1,1 @@
+--lang E --stats carport.json

@@ -1,0 +1,1 @@
+--parts carport-parts.csv --stock carport-stock.csv --loss 3 --trim 10 --remnant 500

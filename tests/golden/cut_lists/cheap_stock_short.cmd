@@ -1,0 +1,1 @@
+--lang E --stats cheap_stock_short.json

@@ -1,0 +1,1 @@
+--lang E --format json too_long.json
