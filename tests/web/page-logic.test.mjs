@@ -102,34 +102,30 @@ describe('the job file', () => {
 });
 
 describe('the printed diagram', () => {
-  const geometry = {
-    height: 1000,
-    blocks: [
-      { top: 20, bottom: 140 },
-      ...Array.from({ length: 20 }, (_, i) => ({ top: 150 + 42 * i, bottom: 186 + 42 * i })),
-    ],
-  };
+  // A heading of 150 units, then twenty bars 42 apart, with the breaks the engine gives between.
+  const height = 1000;
+  const breaks = Array.from({ length: 20 }, (_, i) => 145 + 42 * i);
 
-  test('is cut between bars, each piece at most a page', () => {
-    const slices = diagramCuts(geometry, 300);
+  test('is cut at the engine\'s breaks, each piece at most a page', () => {
+    const slices = diagramCuts(height, breaks, 300);
     assert.equal(slices[0][0], 0);
     assert.equal(slices[slices.length - 1][1], 1000);
     for (let i = 0; i < slices.length; i += 1) {
       const [start, end] = slices[i];
       assert.ok(end - start <= 300 && end > start, `${start}..${end}`);
       if (i > 0) assert.equal(start, slices[i - 1][1]);
-      if (i < slices.length - 1) {
-        assert.ok(!geometry.blocks.some((b) => b.top < end && end < b.bottom), `cut at ${end} splits a bar`);
-      }
+      if (i < slices.length - 1) assert.ok(breaks.includes(end), `cut at ${end} is no break`);
     }
+    // The last break that fits: as few sheets as the breaks allow.
+    assert.deepEqual(slices[0], [0, 271]);
   });
 
   test('a diagram shorter than a page stays whole', () => {
-    assert.deepEqual(diagramCuts(geometry, 1000), [[0, 1000]]);
+    assert.deepEqual(diagramCuts(height, breaks, 1000), [[0, 1000]]);
   });
 
-  test('a bar taller than a page is cut where the page ends', () => {
-    assert.deepEqual(diagramCuts({ height: 500, blocks: [{ top: 0, bottom: 500 }] }, 200), [[0, 200], [200, 400], [400, 500]]);
+  test('where no break fits a page, it is cut where the page ends', () => {
+    assert.deepEqual(diagramCuts(500, [], 200), [[0, 200], [200, 400], [400, 500]]);
   });
 });
 

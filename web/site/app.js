@@ -15,11 +15,15 @@ import {
   utf8Length,
 } from './fields.js';
 import { jobAddress, parseAddress } from './address.js';
+import { isCutListAddress } from './cutlist-address.js';
+import { createCutListPage } from './cutlist.js';
 import { MinimumSolver, fewerWholes, verdict } from './minimum.js';
 import { parsePastedParts } from './paste.js';
-import { diagramGeometry, drawPrintout } from './print.js';
+import { showDiagram } from './diagram.js';
+import { download } from './download.js';
+import { drawPrintout, today } from './print.js';
 import { SOLVER } from './solver.js';
-import { loadJob, loadLanguage, saveJob, saveLanguage } from './store.js';
+import { loadForm, loadJob, loadLanguage, saveForm, saveJob, saveLanguage } from './store.js';
 import { TEXTS, message } from './texts.js';
 
 const byId = (id) => document.getElementById(id);
@@ -52,9 +56,17 @@ const ui = {
   saveJson: byId('save-json'),
   printout: byId('print'),
   version: byId('version'),
+  tabs: { window: byId('tab-window'), cutlist: byId('tab-cutlist') },
+  panels: { window: byId('window-panel'), cutlist: byId('cutlist-panel') },
 };
 
 const engine = new EngineClient('worker.js', window.spaltwerkEngineWorker);
+const cutList = createCutListPage({
+  available: SOLVER,
+  lang: () => state.lang,
+  setLang: (lang) => setLanguage(lang),
+  onPrintable: (printable) => document.body.classList.toggle('print-cutlist', printable),
+});
 // Only on a site that holds the solver; its worker starts with the first search.
 const solver = SOLVER ? new MinimumSolver() : null;
 
@@ -121,6 +133,21 @@ function setLanguage(lang) {
   applyLanguage();
   // The diagram, the printout and a refusal follow the language; the lines read the same.
   if (state.shown) calculate(state.shown.jobText, { focus: false, mode: state.mode });
+  cutList.languageChanged();
+}
+
+// The two forms, the window's and the cut list, as tabs; the page remembers the one shown, and
+// Print prints its result.
+function showForm(which, { focus = false } = {}) {
+  document.body.dataset.form = which;
+  for (const [name, tab] of Object.entries(ui.tabs)) {
+    const chosen = name === which;
+    tab.setAttribute('aria-selected', String(chosen));
+    tab.tabIndex = chosen ? 0 : -1;
+    ui.panels[name].hidden = !chosen;
+  }
+  if (focus) ui.tabs[which].focus();
+  saveForm(which);
 }
 
 // The window's two modes: input (fields open, Calculate) and result (fields locked, Change,
@@ -145,23 +172,9 @@ function clearInvalid() {
 
 // Draws a plan's diagram (which: 'window' or 'minimum') into its figure, or empties it; showPlan
 // decides which figure is seen. No <img> stays without a picture.
-function drawDiagram(which, svg, description) {
+function drawDiagram(which, plan, description) {
   const figure = which === 'window' ? ui.diagram : ui.minimumDiagram;
-  if (state.diagrams[which]) URL.revokeObjectURL(state.diagrams[which].url);
-  state.diagrams[which] = null;
-  figure.replaceChildren();
-  if (!svg) return;
-  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
-  const image = document.createElement('img');
-  const geometry = diagramGeometry(svg);
-  if (geometry) {
-    image.width = geometry.width;
-    image.height = geometry.height;
-  }
-  image.alt = description;
-  image.src = url;
-  figure.append(image);
-  state.diagrams[which] = { url, geometry, description };
+  state.diagrams[which] = showDiagram(figure, state.diagrams[which], plan?.svg, plan?.breaks, description);
 }
 
 // The minimum plan, where the solver found one with fewer wholes than the window's.
@@ -272,7 +285,7 @@ async function findMinimum(jobText) {
     // Only a plan with fewer wholes is offered beside the window's.
     if (fewerWholes(value) > 0) {
       ui.minimumLines.textContent = value.minimum.lines.join('\n');
-      drawDiagram('minimum', value.minimum.svg, t('minimumDiagramAlt', value.minimum.wholes));
+      drawDiagram('minimum', value.minimum, t('minimumDiagramAlt', value.minimum.wholes));
     }
   } else {
     // The window's plan came, so the solver's calculation of the same job can only fail here.
@@ -330,18 +343,13 @@ function showResult(result, jobText, { focus, mode }) {
   state.shown = { jobText, result };
   ui.lines.textContent = result.lines.join('\n');
   ui.message.textContent = plan ? '' : result.message;
-  drawDiagram('window', plan ? result.svg : null, t('diagramAlt', result.wholes));
+  drawDiagram('window', plan ? result : null, t('diagramAlt', result.wholes));
   showPlan();
   const text = fields.textfeld.value.trim();
   document.title = text ? `${text} – spaltwerk` : 'spaltwerk';
   setMode(mode);
   if (focus) (plan ? ui.lines : ui.change).focus();
   if (plan && solver) findMinimum(jobText);
-}
-
-// Today as this browser writes a date short, for the printout (the window takes the system's).
-function today() {
-  return new Intl.DateTimeFormat(undefined, { dateStyle: 'short' }).format(new Date());
 }
 
 // Runs a job's text through the engine and shows the answer.
@@ -426,6 +434,13 @@ function change() {
 
 // Resolves when the address's job (if any) is on screen.
 async function openAddress() {
+  if (isCutListAddress(location.hash)) {
+    const hash = location.hash;
+    history.replaceState(null, '', location.pathname + location.search);
+    showForm('cutlist');
+    await cutList.openAddress(hash);
+    return;
+  }
   const asked = parseAddress(location.hash);
   if (!asked) return;
   // The job now lives in the form (and its storage); a reload must not bring the address's
@@ -436,19 +451,10 @@ async function openAddress() {
     return;
   }
   if (asked.lang) setLanguage(asked.lang);
-  if (asked.job) await takeJob(asked.job);
-}
-
-function download(name, type, content) {
-  const url = URL.createObjectURL(new Blob([content], { type }));
-  const anchor = document.createElement('a');
-  anchor.href = url;
-  anchor.download = name;
-  anchor.hidden = true;
-  document.body.append(anchor);
-  anchor.click();
-  anchor.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 60_000);
+  if (asked.job) {
+    showForm('window');
+    await takeJob(asked.job);
+  }
 }
 
 async function openFile(file) {
@@ -586,6 +592,15 @@ function wire() {
     else save('spaltwerk.json', 'application/json', answer.window.json);
   });
   window.addEventListener('hashchange', () => openAddress());
+  for (const [name, tab] of Object.entries(ui.tabs)) {
+    tab.addEventListener('click', () => showForm(name));
+    // As tabs do: the arrow keys move between them.
+    tab.addEventListener('keydown', (event) => {
+      if (event.key !== 'ArrowLeft' && event.key !== 'ArrowRight') return;
+      event.preventDefault();
+      showForm(name === 'window' ? 'cutlist' : 'window', { focus: true });
+    });
+  }
 }
 
 function start() {
@@ -595,6 +610,8 @@ function start() {
   ui.saveJson.hidden = !solver;
   applyLanguage();
   wire();
+  showForm(loadForm() ?? 'window');
+  cutList.start();
   engine.start();
   const kept = loadJob();
   if (kept) fillForm(kept);

@@ -1,6 +1,6 @@
-// The printout: the engine's report (the window's printout laid out as drawing steps on pages
-// 3990 rows high) drawn as A4 sheets with real text, then the cutting diagram, cut between its
-// bars so that no whole is split across two sheets.
+// The printout: the engine's report (the window's printout or the cut list's, laid out as drawing
+// steps on pages 3990 rows high) drawn as A4 sheets with real text, then the cutting diagram, cut
+// where the engine says it may be (between bars), so that no whole is split across two sheets.
 
 const SHEET_WIDTH = 210; // A4, millimetres
 const SHEET_HEIGHT = 297;
@@ -42,54 +42,22 @@ function drawReport(container, report) {
   }
 }
 
-function number(element, name) {
-  const value = Number.parseFloat(element.getAttribute(name) ?? '');
-  return Number.isFinite(value) ? value : null;
+// A diagram's size in its own units: its root's width and height.
+export function diagramSize(svgText) {
+  const root = new DOMParser().parseFromString(svgText, 'image/svg+xml').documentElement;
+  const width = Number.parseFloat(root.getAttribute('width') ?? '');
+  const height = Number.parseFloat(root.getAttribute('height') ?? '');
+  return root.localName === 'svg' && width > 0 && height > 0 ? { width, height } : null;
 }
 
-// The diagram's size and the vertical extent of each of its blocks (the heading with the
-// legend, then one bar a run of wholes), read from the SVG as data.
-export function diagramGeometry(svgText) {
-  const doc = new DOMParser().parseFromString(svgText, 'image/svg+xml');
-  const root = doc.documentElement;
-  if (root.localName !== 'svg') return null;
-  const width = number(root, 'width');
-  const height = number(root, 'height');
-  if (!width || !height) return null;
-  const blocks = [];
-  for (const group of root.children) {
-    if (group.localName !== 'g') continue;
-    let top = Infinity;
-    let bottom = -Infinity;
-    for (const shape of group.querySelectorAll('rect, text')) {
-      const y = number(shape, 'y');
-      if (y === null) continue;
-      if (shape.localName === 'rect') {
-        top = Math.min(top, y);
-        bottom = Math.max(bottom, y + (number(shape, 'height') ?? 0));
-      } else {
-        const size = number(shape, 'font-size') ?? 12;
-        top = Math.min(top, y - size);
-        bottom = Math.max(bottom, y + size / 3);
-      }
-    }
-    if (top <= bottom) blocks.push({ top, bottom });
-  }
-  return { width, height, blocks };
-}
-
-// Where to cut a diagram of this geometry into pieces of at most pageHeight: between blocks,
-// or straight through where one block alone is taller than a page.
-export function diagramCuts({ height, blocks }, pageHeight) {
-  const between = [];
-  for (let i = 1; i < blocks.length; i += 1) {
-    between.push((blocks[i - 1].bottom + blocks[i].top) / 2);
-  }
+// Where to cut a diagram of this height into pieces of at most pageHeight: at the last of the
+// breaks the engine allows (between bars) that fits, or straight through where no break does.
+export function diagramCuts(height, breaks, pageHeight) {
   const slices = [];
   let start = 0;
   while (height - start > pageHeight) {
     const limit = start + pageHeight;
-    const fitting = between.filter((cut) => cut > start && cut <= limit);
+    const fitting = breaks.filter((cut) => cut > start && cut <= limit);
     const end = fitting.length > 0 ? fitting[fitting.length - 1] : limit;
     slices.push([start, end]);
     start = end;
@@ -98,9 +66,9 @@ export function diagramCuts({ height, blocks }, pageHeight) {
   return slices;
 }
 
-function drawDiagram(container, url, geometry, description) {
-  const unitsPerMm = geometry.width / AREA_WIDTH;
-  const slices = diagramCuts(geometry, AREA_HEIGHT * unitsPerMm);
+function drawDiagram(container, { url, width, height, breaks, description }) {
+  const unitsPerMm = width / AREA_WIDTH;
+  const slices = diagramCuts(height, breaks, AREA_HEIGHT * unitsPerMm);
   for (const [start, end] of slices) {
     const area = newSheet(container, AREA_WIDTH, AREA_HEIGHT);
     const slice = document.createElement('div');
@@ -116,9 +84,15 @@ function drawDiagram(container, url, geometry, description) {
   }
 }
 
-// Replaces the printout with the report's pages and, when there is one, the diagram.
+// Replaces the printout with the report's pages and, when there is one, the diagram: { url,
+// width, height, breaks, description }.
 export function drawPrintout(container, report, diagram) {
   container.replaceChildren();
   if (report) drawReport(container, report);
-  if (diagram?.geometry) drawDiagram(container, diagram.url, diagram.geometry, diagram.description);
+  if (diagram) drawDiagram(container, diagram);
+}
+
+// Today as this browser writes a date short, for the printout (the window takes the system's).
+export function today() {
+  return new Intl.DateTimeFormat(undefined, { dateStyle: 'short' }).format(new Date());
 }

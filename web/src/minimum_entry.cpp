@@ -1,7 +1,8 @@
-// The solver module's entry point, called from the page's second worker once the window's plan
-// is on screen: a C function on UTF-8 texts that answers with a JSON document
-// (minimum_results.h).
+// The solver module's entry points, called from the page's solver workers: the fewest wholes
+// for the window's plan once it is on screen, and the cut list's plan and files. C functions on
+// UTF-8 texts, each answering with a JSON document (minimum_results.h, cut_list_results.h).
 
+#include "cut_list_results.h"
 #include "entry_answer.h"
 #include "minimum_results.h"
 
@@ -10,6 +11,18 @@ extern "C" {
 const char* spaltwerk_minimum(const char* jobText, const char* languageCode, const char* date) {
     return spaltwerk::web::answered(
         [&] { return spaltwerk::web::minimumResult(jobText, languageCode, date); });
+}
+
+const char* spaltwerk_cut_list(const char* jobJson, const char* fileName, const char* languageCode,
+                               const char* date) {
+    return spaltwerk::web::answered(
+        [&] { return spaltwerk::web::cutListResult(jobJson, fileName, languageCode, date); });
+}
+
+const char* spaltwerk_cut_list_files(const char* content, const char* kind, const char* fileName,
+                                     const char* languageCode) {
+    return spaltwerk::web::answered(
+        [&] { return spaltwerk::web::cutListFiles(content, kind, fileName, languageCode); });
 }
 
 }  // extern "C"

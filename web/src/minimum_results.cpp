@@ -54,6 +54,7 @@ std::string minimumResult(std::string_view jobText, std::string_view languageCod
            {"wholes", minimum.plan.wholes.size()},
            {"waste", minimum.plan.waste},
            {"svg", formats::svgDiagram(page.job, minimum.plan, page.english)},
+           {"breaks", formats::diagramBreaks(page.job, minimum.plan, page.english)},
            {"json", formats::planJson(page.job, minimum.plan, minimumFigures)},
            {"report", reportOf(*page.planTable, date)}}},
          {"window", {{"json", formats::planJson(page.job, window.plan, windowFigures)}}}});

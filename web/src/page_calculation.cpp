@@ -4,8 +4,6 @@
 #include <spaltwerk/formats/job_file.h>
 #include <spaltwerk/print/printed_report.h>
 
-#include "page_canvas.h"
-
 namespace spaltwerk::web {
 
 std::string document(const json& object) {
@@ -26,9 +24,7 @@ std::variant<formats::WindowRun, std::string> calculatePage(std::string_view job
     }
 }
 
-json reportOf(const engine::PlanTable& planTable, std::string_view date) {
-    PageCanvas canvas;
-    print::printReport(planTable, canvas, date);
+json sheetsOf(const PageCanvas& canvas) {
     json pages = json::array();
     for (const std::vector<PrintedText>& page : canvas.pages()) {
         json texts = json::array();
@@ -45,6 +41,12 @@ json reportOf(const engine::PlanTable& planTable, std::string_view date) {
             {"pageHeight", print::kPageRows},
             {"sheetMm", {PageCanvas::kSheetWidthMm, PageCanvas::kSheetHeightMm}},
             {"pages", std::move(pages)}};
+}
+
+json reportOf(const engine::PlanTable& planTable, std::string_view date) {
+    PageCanvas canvas;
+    print::printReport(planTable, canvas, date);
+    return sheetsOf(canvas);
 }
 
 }  // namespace spaltwerk::web

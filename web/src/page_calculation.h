@@ -12,6 +12,8 @@
 #include <spaltwerk/formats/plan_output.h>
 #include <spaltwerk/formats/window_run.h>
 
+#include "page_canvas.h"
+
 namespace spaltwerk::web {
 
 // The modules' answers: keys in the order written, for a reader of the document.
@@ -26,8 +28,11 @@ std::string document(const json& object);
 std::variant<formats::WindowRun, std::string> calculatePage(std::string_view jobText,
                                                             std::string_view languageCode);
 
-// The printout of the plan table on A4 sheets, dated date: {"pageWidth", "pageHeight",
-// "sheetMm", "pages": [[{"x", "y", "points", "font", "text"}, ...], ...]}.
+// A printout drawn on the page's canvas, as A4 sheets: {"pageWidth", "pageHeight", "sheetMm",
+// "pages": [[{"x", "y", "points", "font", "text"}, ...], ...]}.
+json sheetsOf(const PageCanvas& canvas);
+
+// The printout of the plan table, dated date, as sheetsOf gives it.
 json reportOf(const engine::PlanTable& planTable, std::string_view date);
 
 }  // namespace spaltwerk::web

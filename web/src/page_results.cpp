@@ -30,6 +30,7 @@ std::string calculationResult(std::string_view jobText, std::string_view languag
                      {"wholes", calculation.plan.wholes.size()},
                      {"waste", calculation.plan.waste},
                      {"svg", formats::svgDiagram(page.job, calculation.plan, page.english)},
+                     {"breaks", formats::diagramBreaks(page.job, calculation.plan, page.english)},
                      {"report", reportOf(*page.planTable, date)}});
 }
 

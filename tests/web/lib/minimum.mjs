@@ -1,5 +1,5 @@
-// The minimum solver's WebAssembly module, loaded in node as the page's second worker loads it;
-// null where the site was built without it.
+// The solver's WebAssembly module (the fewest wholes, cut lists), loaded in node as the page's
+// solver workers load it; null where the site was built without it.
 
 import { existsSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -17,8 +17,14 @@ export async function loadMinimum(site) {
   const createSpaltwerkMinimum = require(join(site, 'spaltwerk-minimum.js'));
   const module = await createSpaltwerkMinimum({ wasmBinary: readFileSync(join(site, 'spaltwerk-minimum.wasm')) });
   const minimum = module.cwrap('spaltwerk_minimum', 'string', ['string', 'string', 'string']);
+  const cutList = module.cwrap('spaltwerk_cut_list', 'string', ['string', 'string', 'string', 'string']);
+  const cutListFiles = module.cwrap('spaltwerk_cut_list_files', 'string', ['string', 'string', 'string', 'string']);
   return {
     minimumText: (jobText, lang, date = '') => minimum(jobText, lang, date),
     minimum: (jobText, lang, date = '') => JSON.parse(minimum(jobText, lang, date)),
+    // A cut list's JSON job named fileName (in the module's messages), as the page plans it.
+    cutList: (jobJson, fileName, lang, date = '') => JSON.parse(cutList(jobJson, fileName, lang, date)),
+    // A cut list file (kind json, parts or stock) read, and the files written from it.
+    cutListFiles: (content, kind, fileName, lang) => JSON.parse(cutListFiles(content, kind, fileName, lang)),
   };
 }

@@ -1,7 +1,7 @@
 // The native spaltwerk-batch on a job text: the reference every answer of the page is held to.
 
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { BATCH } from './paths.mjs';
@@ -153,6 +153,70 @@ export function minimumDifferences(answer, jobText, lang) {
       break;
     default:
       found.push(`native exit ${native.status}: ${native.stderr}`);
+  }
+  return found;
+}
+
+// { status, stdout (Buffer), stderr (string) } of spaltwerk-batch [--lang E] [--format F] NAME,
+// run where the cut list's JSON lies under fileName, so that its messages name the file as the
+// page names it.
+export function runNativeCutList(json, { lang = 'D', format = 'text', fileName = 'cutlist.json' } = {}) {
+  const where = join(folder, `cut-list-${(count += 1)}`);
+  mkdirSync(where);
+  writeFileSync(join(where, fileName), json, 'utf8');
+  const run = spawnSync(BATCH, ['--lang', lang, '--format', format, fileName], { cwd: where, maxBuffer: 64 * 1024 * 1024 });
+  rmSync(where, { recursive: true, force: true });
+  if (run.error) throw run.error;
+  return { status: run.status, stdout: run.stdout, stderr: run.stderr.toString('utf8') };
+}
+
+// The same for a cut list as two tables and the figures beside them (--parts, --stock, --loss,
+// --trim, --remnant, each where given).
+export function runNativeTables(partsCsv, stockCsv, figures, { lang = 'D', format = 'text' } = {}) {
+  const where = join(folder, `tables-${(count += 1)}`);
+  mkdirSync(where);
+  writeFileSync(join(where, 'parts.csv'), partsCsv, 'utf8');
+  writeFileSync(join(where, 'stock.csv'), stockCsv, 'utf8');
+  const args = ['--lang', lang, '--format', format, '--parts', 'parts.csv', '--stock', 'stock.csv'];
+  for (const [option, value] of [['--loss', figures.lossPerCut], ['--trim', figures.trim], ['--remnant', figures.remnant]]) {
+    if (value) args.push(option, value);
+  }
+  const run = spawnSync(BATCH, args, { cwd: where, maxBuffer: 64 * 1024 * 1024 });
+  rmSync(where, { recursive: true, force: true });
+  if (run.error) throw run.error;
+  return { status: run.status, stdout: run.stdout, stderr: run.stderr.toString('utf8') };
+}
+
+// Holds the module's answer for a cut list's JSON to what spaltwerk-batch says of the same file:
+// the lines, the JSON and SVG bytes of a plan; the message and JSON of a refusal; the message of
+// a file it cannot read. Returns a list of differences, empty when they agree.
+export function cutListDifferences(answer, json, lang, fileName = 'cutlist.json') {
+  const text = runNativeCutList(json, { lang, fileName });
+  const found = [];
+  const expect = (condition, what) => {
+    if (!condition) found.push(what);
+  };
+  const same = (value, bytes, what) => expect(Buffer.from(value ?? '', 'utf8').equals(bytes), `${what} differ`);
+  switch (text.status) {
+    case 0:
+      expect(answer.result === 'plan', `result ${answer.result}, native gives a plan`);
+      if (answer.result !== 'plan') break;
+      same(`${answer.lines.join('\n')}\n`, text.stdout, 'lines');
+      same(answer.json, runNativeCutList(json, { lang, fileName, format: 'json' }).stdout, 'JSON');
+      same(answer.svg, runNativeCutList(json, { lang, fileName, format: 'svg' }).stdout, 'SVG');
+      expect(answer.report?.pages.length > 0, 'no printout');
+      break;
+    case 1:
+      expect(answer.result === 'refused', `result ${answer.result}, native refuses`);
+      expect(text.stderr === `message: ${answer.message}\n`, `message ${JSON.stringify(answer.message)}, native ${JSON.stringify(text.stderr)}`);
+      same(answer.json, runNativeCutList(json, { lang, fileName, format: 'json' }).stdout, 'refusal JSON');
+      break;
+    case 4:
+      expect(answer.result === 'fileError', `result ${answer.result}, native cannot read the file`);
+      expect(text.stderr === `${answer.message}\n`, `message ${JSON.stringify(answer.message)}, native ${JSON.stringify(text.stderr)}`);
+      break;
+    default:
+      found.push(`native exit ${text.status}: ${text.stderr}`);
   }
   return found;
 }

@@ -1,0 +1,137 @@
+// The solver module's cut list in node against the native spaltwerk-batch: seeded random cut
+// lists, written by the page's form as the job's JSON, give the same lines, JSON and SVG bytes,
+// refusals and messages, in German and in English; the files the page saves (the job's JSON,
+// the CSV lists) read back to the same bytes and plan as the command line plans them. Skipped,
+// saying so, where the site was built without the solver.
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { before, describe, test } from 'node:test';
+
+import { FORM_FILE, cutListJob, formOf, placeOf } from '../../web/site/cutlist-job.js';
+import { NO_SOLVER, hasSolver, loadMinimum } from './lib/minimum.mjs';
+import { cutListDifferences, runNativeCutList, runNativeTables } from './lib/native.mjs';
+import { ROOT, SITE } from './lib/paths.mjs';
+import { randomCutLists } from './lib/random-cut-lists.mjs';
+
+const SEED = 24;
+const RANDOM_CUT_LISTS = 200;
+const EXAMPLES = join(ROOT, 'tests', 'formats', 'cut_plans');
+
+describe('the cut list in the solver module against spaltwerk-batch', { skip: !hasSolver(SITE) && NO_SOLVER }, () => {
+  let solver;
+  before(async () => {
+    solver = await loadMinimum(SITE);
+  });
+
+  for (const name of ['roof', 'shelf', 'markup']) {
+    for (const lang of ['D', 'E']) {
+      test(`${name}.cutlist.json, ${lang}`, () => {
+        const json = readFileSync(join(EXAMPLES, `${name}.cutlist.json`), 'utf8');
+        const answer = solver.cutList(json, FORM_FILE, lang);
+        assert.equal(answer.result, 'plan');
+        assert.deepEqual(cutListDifferences(answer, json, lang), []);
+      });
+    }
+  }
+
+  test(`${RANDOM_CUT_LISTS} random cut lists (seed ${SEED}) as the form writes them, both languages`, (t) => {
+    const seen = {};
+    const failures = [];
+    randomCutLists(SEED, RANDOM_CUT_LISTS).forEach((form, i) => {
+      const { json, rows } = cutListJob(form);
+      for (const lang of ['D', 'E']) {
+        const answer = solver.cutList(json, FORM_FILE, lang);
+        seen[answer.result] = (seen[answer.result] ?? 0) + 1;
+        const found = cutListDifferences(answer, json, lang);
+        // A value the module cannot take names a cell of the form that holds it.
+        if (answer.result === 'fileError') {
+          if (!placeOf(answer.message, rows)) found.push(`no cell named by ${answer.message}`);
+        }
+        if (found.length > 0) failures.push({ cutList: i, lang, found, json });
+      }
+    });
+    assert.deepEqual(failures.slice(0, 3), [], `${failures.length} of ${2 * RANDOM_CUT_LISTS} differ`);
+    // Every kind of answer comes up.
+    assert.deepEqual(Object.keys(seen).sort(), ['fileError', 'plan', 'refused']);
+    t.diagnostic(JSON.stringify(seen));
+  });
+
+  test('the cell a message names is the one that holds the bad value, blank rows between', () => {
+    const form = formOf({
+      lossPerCut: '3',
+      stock: [{ size: '6000' }, { size: '' }, { size: '5000', count: '2', cost: '12x' }],
+      parts: [{ size: '', count: '', name: '' }, { size: '800', count: '2' }, { size: '700', count: '2,5' }],
+    });
+    const { json, rows } = cutListJob(form);
+    for (const lang of ['D', 'E']) {
+      const answer = solver.cutList(json, FORM_FILE, lang);
+      assert.equal(answer.result, 'fileError');
+      assert.deepEqual(placeOf(answer.message, rows), { table: 'stock', row: 2, column: 'cost' });
+      form.stock[2].cost = '12,5';
+      const next = solver.cutList(cutListJob(form).json, FORM_FILE, lang);
+      assert.deepEqual(placeOf(next.message, cutListJob(form).rows), { table: 'parts', row: 2, column: 'count' });
+      form.stock[2].cost = '12x';
+    }
+    const figure = cutListJob({ ...form, trim: '-1' });
+    assert.deepEqual(placeOf(solver.cutList(figure.json, FORM_FILE, 'E').message, figure.rows), { figure: 'trim' });
+  });
+
+  test('the job saved as JSON and as CSV lists reads back to the same bytes and plans as the command line', () => {
+    let plans = 0;
+    for (const form of randomCutLists(SEED + 1, 60)) {
+      const { json } = cutListJob(form);
+      const files = solver.cutListFiles(json, 'json', FORM_FILE, 'E');
+      if (files.result !== 'read') {
+        assert.equal(files.result, 'fileError');
+        assert.equal(runNativeCutList(json).status, 4);
+        continue;
+      }
+      // The saved JSON: read back (as a file, and through the form it fills) it is the same.
+      assert.equal(solver.cutListFiles(files.json, 'json', 'saved.json', 'E').json, files.json);
+      const refilled = cutListJob(formOf(files.cutList)).json;
+      assert.equal(solver.cutListFiles(refilled, 'json', FORM_FILE, 'E').json, files.json);
+      // The saved tables: read back they are the same, and they plan as spaltwerk-batch plans them.
+      const parts = solver.cutListFiles(files.partsCsv, 'parts', 'parts.csv', 'D');
+      const stock = solver.cutListFiles(files.stockCsv, 'stock', 'stock.csv', 'D');
+      assert.equal(parts.partsCsv, files.partsCsv);
+      assert.equal(stock.stockCsv, files.stockCsv);
+      const fromTables = { ...formOf(files.cutList), stock: formOf(stock.cutList).stock, parts: formOf(parts.cutList).parts, text: '' };
+      const planned = solver.cutList(cutListJob(fromTables).json, FORM_FILE, 'E');
+      const native = runNativeTables(files.partsCsv, files.stockCsv, files.cutList, { lang: 'E', format: 'json' });
+      if (planned.result === 'plan') {
+        assert.equal(native.status, 0, native.stderr);
+        assert.equal(planned.json, native.stdout.toString('utf8'));
+        plans += 1;
+      } else {
+        assert.equal(native.status, 1, native.stderr);
+        assert.equal(native.stderr, `message: ${planned.message}\n`);
+      }
+    }
+    assert.ok(plans > 20, `only ${plans} plans`);
+  });
+
+  const broken = [
+    ['a syntax error', '{"stock": [{"size": 6000}], "parts": [}', 'json'],
+    ['an unknown key', '{"stock": [{"size": 6000}], "parts": [], "colour": "red"}', 'json'],
+    ['a bad length', 'Länge;Anzahl\n12x;3\n', 'parts'],
+    ['no length column', 'name,count\nSparren,3\n', 'stock'],
+  ];
+  // The other table of a run of the command line, which it reads without a fault.
+  const GOOD = { parts: 'length,count\n100,1\n', stock: 'length\n6000\n' };
+  for (const [what, content, kind] of broken) {
+    test(`a ${kind} file with ${what} is refused with the command line's message`, () => {
+      for (const lang of ['D', 'E']) {
+        const fileName = kind === 'json' ? 'file.json' : `${kind}.csv`;
+        const read = solver.cutListFiles(content, kind, fileName, lang);
+        assert.equal(read.result, 'fileError');
+        const native = kind === 'json'
+          ? runNativeCutList(content, { lang, fileName })
+          : runNativeTables(kind === 'parts' ? content : GOOD.parts, kind === 'stock' ? content : GOOD.stock, {}, { lang });
+        assert.equal(native.status, kind === 'json' ? 4 : 5);
+        assert.equal(native.stderr, `${read.message}\n`);
+      }
+    });
+  }
+});

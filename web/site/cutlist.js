@@ -1,0 +1,551 @@
+// The cut list form: the stock and part tables, the figures beside them, and the plan the
+// solver's module makes of them in a worker of its own, loaded when a cut list is first asked
+// for. Whatever comes back, or from a file, an address or a paste, is shown as text (value,
+// textContent, an <img> of the diagram): a name is data and never markup.
+
+import { EngineClient } from './engine-client.js';
+import { cutListAddress, parseCutListAddress, MAX_UNPACKED_BYTES } from './cutlist-address.js';
+import { COLUMNS, FIGURES, FORM_FILE, blankCutList, blankRow, cutListJob, formOf, isNumberCell, placeOf } from './cutlist-job.js';
+import { pasteInto, pastedCells } from './cutlist-paste.js';
+import { showDiagram } from './diagram.js';
+import { download } from './download.js';
+import { drawPrintout, today } from './print.js';
+import { loadCutList, saveCutList } from './store.js';
+import { message } from './texts.js';
+
+// The files the page saves: the job (as spaltwerk-batch reads it), its tables, the plan.
+const SAVED = {
+  parts: 'parts.csv',
+  stock: 'stock.csv',
+  planJson: 'cutlist-plan.json',
+  planSvg: 'cutlist-plan.svg',
+};
+
+const byId = (id) => document.getElementById(id);
+
+// available: whether this site holds the solver's module; lang(): the page's language;
+// setLang(lang): switches the page's language (an address may ask for one); onPrintable():
+// called when whether a plan could be printed changes.
+export function createCutListPage({ available, lang, setLang, onPrintable }) {
+  const form = byId('cutlist');
+  const ui = {
+    rows: { stock: byId('stock-rows'), parts: byId('parts-rows') },
+    add: { stock: byId('stock-add'), parts: byId('parts-add') },
+    csvOpen: { stock: byId('stock-open'), parts: byId('parts-open') },
+    csvSave: { stock: byId('stock-save'), parts: byId('parts-save') },
+    figures: Object.fromEntries([...FIGURES, 'text'].map((key) => [key, byId(`cutlist-${key}`)])),
+    calculate: byId('cutlist-calculate'),
+    reset: byId('cutlist-reset'),
+    open: byId('cutlist-open'),
+    openFile: byId('cutlist-open-file'),
+    save: byId('cutlist-save'),
+    link: byId('cutlist-link'),
+    linkOutput: byId('cutlist-link-output'),
+    linkField: byId('cutlist-link-field'),
+    notice: byId('cutlist-notice'),
+    summary: byId('cutlist-summary'),
+    message: byId('cutlist-message'),
+    totals: byId('cutlist-totals'),
+    lines: byId('cutlist-lines'),
+    diagram: byId('cutlist-diagram'),
+    print: byId('cutlist-print-button'),
+    saveSvg: byId('cutlist-save-svg'),
+    saveJson: byId('cutlist-save-json'),
+    printout: byId('cutlist-print'),
+  };
+  const client = new EngineClient('minimum-worker.js');
+  const state = {
+    form: loadCutList() ?? blankCutList(),
+    // The answer on screen, a plan or a refusal: { answer }; null before and after Reset.
+    shown: null,
+    // The diagram on screen, as showDiagram gives it.
+    diagram: null,
+    // Each calculation's number: an answer that a later one or a Reset overtook is dropped.
+    request: 0,
+    // Which file input a chosen file is for: 'json', 'parts' or 'stock'.
+    opening: 'json',
+  };
+  const t = (key, ...args) => message(lang(), [key, ...args]);
+
+  function notice(text, isError = false) {
+    ui.notice.textContent = text;
+    ui.notice.classList.toggle('error', isError);
+  }
+
+  // The cut list is kept as it is typed: a reload or a closed tab loses nothing.
+  let keepSoon = null;
+  function keep() {
+    clearTimeout(keepSoon);
+    keepSoon = setTimeout(keepNow, 150);
+  }
+  function keepNow() {
+    clearTimeout(keepSoon);
+    saveCutList(state.form);
+  }
+
+  function cell(table, row, column) {
+    return ui.rows[table].children[row]?.querySelector(`[data-column="${column}"]`) ?? null;
+  }
+
+  function rowElement(table, row, index) {
+    const tr = document.createElement('tr');
+    const number = document.createElement('th');
+    number.scope = 'row';
+    number.textContent = String(index + 1);
+    tr.append(number);
+    for (const column of COLUMNS[table]) {
+      const td = document.createElement('td');
+      const input = document.createElement('input');
+      Object.assign(input.dataset, { table, row: String(index), column });
+      if (column === 'offcut') {
+        input.type = 'checkbox';
+        input.checked = row.offcut;
+        td.className = 'check';
+      } else {
+        input.value = row[column];
+        input.autocomplete = 'off';
+        input.spellcheck = false;
+        if (isNumberCell(column)) {
+          input.className = 'number';
+          input.inputMode = 'decimal';
+        }
+      }
+      input.setAttribute('aria-label', t('cell', t(`column_${column}`), index + 1));
+      td.append(input);
+      tr.append(td);
+    }
+    const actions = document.createElement('td');
+    const remove = document.createElement('button');
+    remove.type = 'button';
+    remove.className = 'remove-row';
+    remove.textContent = '×';
+    Object.assign(remove.dataset, { table, row: String(index) });
+    remove.setAttribute('aria-label', t('removeRow', index + 1));
+    actions.append(remove);
+    tr.append(actions);
+    return tr;
+  }
+
+  function renderTable(table) {
+    const rows = document.createDocumentFragment();
+    state.form[table].forEach((row, index) => rows.append(rowElement(table, row, index)));
+    ui.rows[table].replaceChildren(rows);
+  }
+
+  function renderForm() {
+    renderTable('stock');
+    renderTable('parts');
+    for (const [key, input] of Object.entries(ui.figures)) input.value = state.form[key];
+  }
+
+  function focusCell(table, row, column) {
+    const input = cell(table, Math.min(row, state.form[table].length - 1), column);
+    input?.focus();
+    return input;
+  }
+
+  function addRow(table, column = COLUMNS[table][0]) {
+    state.form[table].push(blankRow(table));
+    ui.rows[table].append(rowElement(table, state.form[table].at(-1), state.form[table].length - 1));
+    keep();
+    focusCell(table, state.form[table].length - 1, column);
+  }
+
+  function removeRow(table, row, column) {
+    state.form[table].splice(row, 1);
+    if (state.form[table].length === 0) state.form[table].push(blankRow(table));
+    renderTable(table);
+    keep();
+    if (column) focusCell(table, row, column);
+    else (ui.rows[table].children[row]?.querySelector('.remove-row') ?? ui.add[table]).focus();
+  }
+
+  function clearInvalid() {
+    for (const input of form.querySelectorAll('[aria-invalid]')) {
+      input.removeAttribute('aria-invalid');
+      input.removeAttribute('aria-describedby');
+    }
+  }
+
+  // Marks the cell or figure a message names, and puts the cursor there.
+  function markPlace(place, focus) {
+    const input = place?.figure ? ui.figures[place.figure] : place && cell(place.table, place.row, place.column);
+    if (!input) return;
+    input.setAttribute('aria-invalid', 'true');
+    input.setAttribute('aria-describedby', 'cutlist-message');
+    if (focus) {
+      input.focus();
+      input.select?.();
+    }
+  }
+
+  function showTotals(totals) {
+    const table = document.createElement('table');
+    const caption = document.createElement('caption');
+    caption.textContent = t('cutListTotals');
+    const head = document.createElement('tr');
+    for (const key of ['totalsStock', 'totalsBars', 'totalsCost']) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = t(key);
+      head.append(th);
+    }
+    const body = document.createElement('tbody');
+    const line = (label, wholes, cost, isJob) => {
+      const tr = document.createElement('tr');
+      tr.className = isJob ? 'job-total' : '';
+      const th = document.createElement('th');
+      th.scope = 'row';
+      th.textContent = label;
+      tr.append(th);
+      for (const value of [wholes, cost]) {
+        const td = document.createElement('td');
+        td.textContent = String(value);
+        tr.append(td);
+      }
+      body.append(tr);
+    };
+    for (const stock of totals.stock) line(stock.label, stock.wholes, stock.cost, false);
+    line(t('totalsJob'), totals.wholes, totals.cost, true);
+    const thead = document.createElement('thead');
+    thead.append(head);
+    table.append(caption, thead, body);
+    const waste = document.createElement('p');
+    waste.textContent = t('totalsWaste', totals.waste, totals.remnants, totals.remnantCount);
+    const bound = document.createElement('p');
+    bound.textContent = t('totalsBound', totals.lowerBound, totals.proven);
+    ui.totals.replaceChildren(table, waste, bound);
+  }
+
+  function showPrintable() {
+    const plan = state.shown?.answer.result === 'plan';
+    ui.print.disabled = !plan;
+    drawPrintout(ui.printout, plan ? state.shown.answer.report : null, plan ? state.diagram : null);
+    onPrintable(plan);
+  }
+
+  function clearOutput() {
+    state.shown = null;
+    ui.lines.textContent = '';
+    ui.lines.hidden = true;
+    ui.message.textContent = '';
+    ui.summary.textContent = '';
+    ui.totals.replaceChildren();
+    state.diagram = showDiagram(ui.diagram, state.diagram, null);
+    ui.diagram.hidden = true;
+    ui.saveSvg.disabled = true;
+    ui.saveJson.disabled = true;
+    showPrintable();
+  }
+
+  function showAnswer(answer, rows, focus) {
+    switch (answer.result) {
+      case 'fileError':
+        // A value the cut list cannot take: the output stays, the cell is marked.
+        ui.message.textContent = answer.message;
+        ui.summary.textContent = t('cutListBadCell');
+        markPlace(placeOf(answer.message, rows), focus);
+        return;
+      case 'plan':
+      case 'refused':
+        break;
+      default:
+        client.stop();
+        notice(t('cutListFailed', answer.message || answer.result), true);
+        return;
+    }
+    clearOutput();
+    state.shown = { answer };
+    const plan = answer.result === 'plan';
+    ui.message.textContent = plan ? '' : answer.message;
+    ui.saveJson.disabled = false;
+    if (plan) {
+      ui.lines.textContent = answer.lines.join('\n');
+      ui.lines.hidden = false;
+      ui.summary.textContent = t('cutListSummary', answer.totals.wholes, answer.totals.cost);
+      showTotals(answer.totals);
+      state.diagram = showDiagram(ui.diagram, state.diagram, answer.svg, answer.breaks, t('cutListDiagramAlt', answer.totals.wholes));
+      ui.diagram.hidden = !state.diagram;
+      ui.saveSvg.disabled = !state.diagram;
+      if (focus) ui.lines.focus();
+    } else {
+      ui.summary.textContent = t('cutListRefused');
+    }
+    showPrintable();
+  }
+
+  // Stops the module's work under way: its worker ends, since a large cut list may take it
+  // seconds that the next request needs.
+  function stopWork() {
+    if (client.busy) client.stop();
+  }
+
+  async function call(op, args) {
+    return (await client.call(op, { ...args, lang: lang() })).value;
+  }
+
+  async function calculate({ focus = true } = {}) {
+    keepNow();
+    if (!available) return;
+    const request = ++state.request;
+    stopWork();
+    clearInvalid();
+    notice('');
+    ui.message.textContent = '';
+    const { json, rows } = cutListJob(state.form);
+    const slow = setTimeout(() => {
+      if (request === state.request) ui.summary.textContent = t('cutListWorking');
+    }, 300);
+    let answer;
+    try {
+      answer = await call('cutList', { jobJson: json, fileName: FORM_FILE, date: today() });
+    } catch (error) {
+      if (request !== state.request) return;
+      ui.summary.textContent = '';
+      notice(error.loading ? t('cutListUnavailable') : t('cutListFailed', error.message), true);
+      performance.mark('spaltwerk-cutlist');
+      return;
+    } finally {
+      clearTimeout(slow);
+    }
+    if (request !== state.request) return;
+    showAnswer(answer, rows, focus);
+    // For scripts and the benchmark: an answer is on screen.
+    performance.mark('spaltwerk-cutlist');
+  }
+
+  function reset() {
+    state.request += 1;
+    stopWork();
+    state.form = blankCutList();
+    renderForm();
+    clearInvalid();
+    clearOutput();
+    ui.linkOutput.hidden = true;
+    notice('');
+    saveCutList(null);
+    focusCell('stock', 0, 'size');
+  }
+
+  // Reads a file through the module, for the form (kind json) or one table (parts, stock):
+  // its answer, or null where it said why it could not.
+  async function readFile(content, kind, fileName, refusedText = (detail) => t('cutListFileRefused', detail)) {
+    let answer;
+    try {
+      answer = await call('cutListFiles', { content, kind, fileName });
+    } catch (error) {
+      notice(error.loading ? t('cutListUnavailable') : t('cutListFailed', error.message), true);
+      return null;
+    }
+    if (answer.result === 'read') return answer;
+    notice(refusedText(answer.message ?? answer.result), true);
+    return null;
+  }
+
+  // A job from outside (a file, an address) replaces the form's and is calculated at once.
+  function takeCutList(cutList) {
+    state.form = formOf(cutList);
+    renderForm();
+    keepNow();
+    return calculate();
+  }
+
+  async function openFile(file, kind) {
+    const name = file.name;
+    if (file.size > MAX_UNPACKED_BYTES) {
+      notice(t('cutListFileTooLarge', name), true);
+      return;
+    }
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch {
+      notice(t('fileUnreadable', name), true);
+      return;
+    }
+    if (bytes.includes(0)) {
+      notice(t('fileBinary', name), true);
+      return;
+    }
+    const answer = await readFile(new TextDecoder().decode(bytes), kind, name);
+    if (!answer) return;
+    if (kind === 'json') {
+      notice(t('opened', name));
+      await takeCutList(answer.cutList);
+      return;
+    }
+    state.form[kind] = formOf(answer.cutList)[kind];
+    renderTable(kind);
+    keepNow();
+    notice(t('opened', name));
+  }
+
+  // The form's job as the module writes it, for saving; a bad value is shown as by Calculate.
+  async function writtenFiles() {
+    clearInvalid();
+    ui.message.textContent = '';
+    const { json, rows } = cutListJob(state.form);
+    let answer;
+    try {
+      answer = await call('cutListFiles', { content: json, kind: 'json', fileName: FORM_FILE });
+    } catch (error) {
+      notice(error.loading ? t('cutListUnavailable') : t('cutListFailed', error.message), true);
+      return null;
+    }
+    if (answer.result === 'read') return answer;
+    showAnswer(answer, rows, true);
+    return null;
+  }
+
+  function save(name, type, content) {
+    download(name, type, content);
+    notice(t('saved', name));
+  }
+
+  async function copyLink() {
+    const address = `${location.origin}${location.pathname}${await cutListAddress(cutListJob(state.form).json, lang() === 'E' ? 'E' : null)}`;
+    ui.linkField.value = address;
+    ui.linkOutput.hidden = false;
+    try {
+      await navigator.clipboard.writeText(address);
+      notice(t('linkCopied'));
+    } catch {
+      ui.linkField.focus();
+      ui.linkField.select();
+      notice(t('linkShown'));
+    }
+  }
+
+  // A #cutlist= address: fills the form and calculates; resolves once the answer is shown.
+  async function openAddress(hash) {
+    const asked = await parseCutListAddress(hash);
+    if (asked.error) {
+      notice(message(lang(), asked.error), true);
+      return;
+    }
+    if (asked.lang) setLang(asked.lang);
+    if (!available) return;
+    const answer = await readFile(asked.json, 'json', t('addressFile'), (detail) => t('cutListFileRefused', detail));
+    if (answer) await takeCutList(answer.cutList);
+  }
+
+  function onInput(event) {
+    const input = event.target;
+    const { table, row, column } = input.dataset;
+    if (table) state.form[table][Number(row)][column] = column === 'offcut' ? input.checked : input.value;
+    else {
+      const key = Object.keys(ui.figures).find((name) => ui.figures[name] === input);
+      if (!key) return;
+      state.form[key] = input.value;
+    }
+    keep();
+  }
+
+  function onKeyDown(event) {
+    const { table, row, column } = event.target.dataset;
+    if (!table || !column) return;
+    const index = Number(row);
+    // Enter goes down a row, as in a spreadsheet, and past the last one adds a row.
+    if (event.key === 'Enter' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      if (index + 1 < state.form[table].length) focusCell(table, index + 1, column);
+      else addRow(table, column);
+    } else if (event.key === 'Delete' && event.ctrlKey) {
+      event.preventDefault();
+      removeRow(table, index, column);
+    }
+  }
+
+  function onPaste(event) {
+    const { table, row, column } = event.target.dataset;
+    if (!table || column === 'offcut') return;
+    const cells = pastedCells(event.clipboardData?.getData('text/plain') ?? '');
+    if (!cells) return;
+    event.preventDefault();
+    const pasted = pasteInto(state.form[table], table, Number(row), column, cells);
+    state.form[table] = pasted.rows;
+    renderTable(table);
+    keepNow();
+    focusCell(table, Number(row), column);
+    notice(t('cellsPasted', pasted.pasted, pasted.cut));
+  }
+
+  function wire() {
+    form.addEventListener('submit', (event) => {
+      event.preventDefault();
+      calculate();
+    });
+    form.addEventListener('input', onInput);
+    form.addEventListener('change', onInput);
+    form.addEventListener('keydown', onKeyDown);
+    form.addEventListener('paste', onPaste);
+    // Ctrl+Enter anywhere in the form calculates, also from a table's cell.
+    form.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && event.ctrlKey) {
+        event.preventDefault();
+        calculate();
+      }
+    });
+    for (const table of ['stock', 'parts']) {
+      ui.add[table].addEventListener('click', () => addRow(table));
+      ui.rows[table].addEventListener('click', (event) => {
+        const button = event.target.closest('.remove-row');
+        if (button) removeRow(table, Number(button.dataset.row));
+      });
+      ui.csvOpen[table].addEventListener('click', () => {
+        state.opening = table;
+        ui.openFile.accept = '.csv,.tsv,.txt,text/csv,text/plain';
+        ui.openFile.click();
+      });
+      ui.csvSave[table].addEventListener('click', async () => {
+        const files = await writtenFiles();
+        if (files) save(SAVED[table], 'text/csv;charset=utf-8', files[`${table}Csv`]);
+      });
+    }
+    ui.reset.addEventListener('click', reset);
+    ui.open.addEventListener('click', () => {
+      state.opening = 'json';
+      ui.openFile.accept = '.json,application/json';
+      ui.openFile.click();
+    });
+    ui.openFile.addEventListener('change', () => {
+      const [file] = ui.openFile.files;
+      ui.openFile.value = '';
+      if (file) openFile(file, state.opening);
+    });
+    ui.save.addEventListener('click', async () => {
+      const files = await writtenFiles();
+      if (files) save(FORM_FILE, 'application/json', files.json);
+    });
+    ui.link.addEventListener('click', copyLink);
+    ui.print.addEventListener('click', () => window.print());
+    ui.saveSvg.addEventListener('click', () => {
+      if (state.shown?.answer.svg) save(SAVED.planSvg, 'image/svg+xml', state.shown.answer.svg);
+    });
+    ui.saveJson.addEventListener('click', () => {
+      if (state.shown) save(SAVED.planJson, 'application/json', state.shown.answer.json);
+    });
+    window.addEventListener('pagehide', keepNow);
+  }
+
+  // The page's language changed: the tables are labelled anew, and a plan or refusal on screen
+  // is calculated again in it, so that its lines, diagram and printout follow.
+  function languageChanged() {
+    renderTable('stock');
+    renderTable('parts');
+    if (!available) notice(t('cutListNoSolver'));
+    if (state.shown) calculate({ focus: false });
+  }
+
+  function start() {
+    renderForm();
+    clearOutput();
+    wire();
+    if (!available) {
+      for (const button of [ui.calculate, ui.open, ui.save, ui.csvOpen.stock, ui.csvOpen.parts, ui.csvSave.stock, ui.csvSave.parts]) button.disabled = true;
+      notice(t('cutListNoSolver'));
+    }
+  }
+
+  return { start, openAddress, languageChanged, printable: () => state.shown?.answer.result === 'plan' };
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace spaltwerk::web {
+
+// A cut list for the page, as spaltwerk-batch plans a cut list's JSON job named fileName, in the
+// language "D" or "E" (German otherwise), the printout dated date. One JSON document:
+// {"result": "plan", "lines", "json", "svg", "breaks", "totals", "report"} (the plan's text
+// lines, its --format json and --format svg bytes, where the diagram may be cut onto the next
+// sheet, the figures by stock type and of the job, the printout's sheets);
+// {"result": "refused", "message", "json"} for a cut list the checks refuse or the stock cannot
+// hold; {"result": "fileError", "message"} for a job that breaks the format.
+std::string cutListResult(std::string_view jobJson, std::string_view fileName,
+                          std::string_view languageCode, std::string_view date);
+
+// A cut list file read for the form: kind "json" a job, "parts" or "stock" a table as
+// spaltwerk-batch --parts and --stock read it. {"result": "read", "cutList": {"lossPerCut",
+// "trim", "remnant", "text", "stock": [{"size", "count", "cost", "name", "offcut"}], "parts":
+// [{"size", "count", "name"}]}, "json", "partsCsv", "stockCsv"}: the values as the form shows
+// them (texts, "" where left out), and the files the page saves, each as the command line's
+// writers make it; or {"result": "fileError", "message"}.
+std::string cutListFiles(std::string_view content, std::string_view kind, std::string_view fileName,
+                         std::string_view languageCode);
+
+}  // namespace spaltwerk::web
