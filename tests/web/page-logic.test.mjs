@@ -14,13 +14,13 @@ import { TEXTS, message } from '../../web/site/texts.js';
 const job = (given) => ({ ...blankJob(), ...given });
 
 describe('the job in the address', () => {
-  test('a job and its language survive the address, whatever its text holds', () => {
+  test('a job and its language survive the address as its job file, whatever its text holds', () => {
     const texts = ['Regal Keller', '<script>alert(1)</script>', 'a&b=c+d %20 # ? ü 🪚', '  ', 'javascript:alert(1)'];
     for (const textfeld of texts) {
       for (const lang of ['D', 'E']) {
         const original = job({ Groesse: '6000', Verlustname: '-4', TM1: '2500', AM1: '8', TM19: ' 12', AM19: '12.5', textfeld });
         const back = parseAddress(jobAddress(original, lang));
-        assert.deepEqual(back, { job: original, lang: lang === 'E' ? 'E' : null });
+        assert.deepEqual(back, { jobText: jobFileText(original), lang: lang === 'E' ? 'E' : null });
       }
     }
   });
@@ -32,17 +32,20 @@ describe('the job in the address', () => {
     );
   });
 
+  // Unknown fields and fields named twice go on to the engine's job reader, which names them
+  // with their line (engine.test.mjs); here only what a job file's lines cannot carry is refused.
   const cases = [
     ['', null],
     ['#', null],
-    ['#lang=E', { job: null, lang: 'E' }],
-    ['#TM1=5&AM1=2', { job: job({ TM1: '5', AM1: '2' }), lang: null }],
-    ['#TM1=5&TM1=6', { error: ['addressNamedTwice', 'TM1'] }],
-    ['#TM10=5', { error: ['addressUnknownField', 'TM10'] }],
-    ['#__proto__=1', { error: ['addressUnknownField', '__proto__'] }],
+    ['#lang=E', { jobText: null, lang: 'E' }],
+    ['#TM1=5&AM1=2', { jobText: 'TM1=5\nAM1=2\n', lang: null }],
+    ['#TM1=5&TM1=6', { jobText: 'TM1=5\nTM1=6\n', lang: null }],
+    ['#TM10=5', { jobText: 'TM10=5\n', lang: null }],
+    ['#lang=E&lang=D', { error: ['addressNamedTwice', 'lang'] }],
     ['#lang=F', { error: ['addressLanguage', 'F'] }],
     ['#textfeld=a%0ATM1%3D5', { error: ['addressLineBreak', 'textfeld'] }],
     ['#textfeld=a%00', { error: ['addressLineBreak', 'textfeld'] }],
+    ['#text%0Afeld=a', { error: ['addressLineBreak', 'text\nfeld'] }],
     [`#textfeld=${'x'.repeat(70000)}`, { error: ['addressTooLarge'] }],
   ];
   for (const [hash, expected] of cases) {

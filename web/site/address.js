@@ -1,11 +1,14 @@
 // The job in the page's address: #Groesse=6000&Verlustname=4&TM1=2500&AM1=8&…&textfeld=…
 // (form encoding, the job file's field names, lang=E for English). The address is data: it
-// only ever fills the form's fields.
+// only ever fills the form's fields. Its fields are read as a job file by the engine's own
+// reader, which names an unknown field or one named twice; here only what a job file's lines
+// cannot carry is checked.
 
-import { FIELD_NAMES, MAX_JOB_BYTES, blankJob, isBlank, isFieldName, jobFileText, utf8Length } from './fields.js';
+import { FIELD_NAMES, beyondJobLimit, breaksLine, isBlank, utf8Length } from './fields.js';
 
-// What the address asks for: { job, lang } (either may be null), or { error: [key, ...args] }
-// with the key of a message in texts.js; null when it holds nothing.
+// What the address asks for: { jobText, lang } (the job file's text of its fields in the order
+// given, null without any; lang null where not given), or { error: [key, ...args] } with the
+// key of a message in texts.js; null when it holds nothing.
 export function parseAddress(hash) {
   const query = hash.startsWith('#') ? hash.slice(1) : hash;
   if (query === '') return null;
@@ -15,25 +18,20 @@ export function parseAddress(hash) {
   } catch {
     return { error: ['addressUnreadable'] };
   }
-  const job = blankJob();
-  const seen = new Set();
+  let jobText = '';
   let lang = null;
-  let fields = 0;
   for (const [name, value] of params) {
-    if (seen.has(name)) return { error: ['addressNamedTwice', name] };
-    seen.add(name);
     if (name === 'lang') {
+      if (lang !== null) return { error: ['addressNamedTwice', name] };
       if (value !== 'D' && value !== 'E') return { error: ['addressLanguage', value] };
       lang = value;
       continue;
     }
-    if (!isFieldName(name)) return { error: ['addressUnknownField', name] };
-    if (/[\0\r\n]/.test(value)) return { error: ['addressLineBreak', name] };
-    job[name] = value;
-    fields += 1;
+    if (breaksLine(name) || breaksLine(value)) return { error: ['addressLineBreak', name] };
+    jobText += `${name}=${value}\n`;
   }
-  if (utf8Length(jobFileText(job)) > MAX_JOB_BYTES) return { error: ['addressTooLarge'] };
-  return { job: fields > 0 ? job : null, lang };
+  if (beyondJobLimit(utf8Length(jobText))) return { error: ['addressTooLarge'] };
+  return { jobText: jobText === '' ? null : jobText, lang };
 }
 
 // The address fragment of a job: the given fields in field order, and lang=E for English.

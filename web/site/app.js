@@ -5,8 +5,8 @@
 import { EngineClient } from './engine-client.js';
 import {
   FIELD_NAMES,
-  MAX_JOB_BYTES,
   PART_NUMBERS,
+  beyondJobLimit,
   blankJob,
   isBlank,
   isFilteredField,
@@ -16,8 +16,9 @@ import {
 } from './fields.js';
 import { jobAddress, parseAddress } from './address.js';
 import { isCutListAddress } from './cutlist-address.js';
-import { createCutListPage } from './cutlist.js';
-import { MinimumSolver, fewerWholes, verdict } from './minimum.js';
+import { MinimumSolver } from './minimum.js';
+import { MinimumView } from './minimum-view.js';
+import { buildPartRows } from './part-rows.js';
 import { parsePastedParts } from './paste.js';
 import { showDiagram } from './diagram.js';
 import { download } from './download.js';
@@ -28,6 +29,7 @@ import { TEXTS, message } from './texts.js';
 
 const byId = (id) => document.getElementById(id);
 const form = byId('job');
+buildPartRows(form.querySelector('.parts'));
 const fields = Object.fromEntries(FIELD_NAMES.map((name) => [name, form.elements.namedItem(name)]));
 const ui = {
   language: byId('language'),
@@ -45,7 +47,6 @@ const ui = {
   message: byId('message'),
   lines: byId('lines'),
   diagram: byId('diagram'),
-  minimumStatus: byId('minimum-status'),
   planChoice: byId('plan-choice'),
   showWindow: byId('show-window'),
   showMinimum: byId('show-minimum'),
@@ -61,27 +62,39 @@ const ui = {
 };
 
 const engine = new EngineClient('worker.js', window.spaltwerkEngineWorker);
-const cutList = createCutListPage({
-  available: SOLVER,
-  lang: () => state.lang,
-  setLang: (lang) => setLanguage(lang),
-  onPrintable: (printable) => document.body.classList.toggle('print-cutlist', printable),
-});
+// The cut list's form, loaded the first time it is shown, so that the window's form loads no
+// more than it needs: resolves to its page (cutlist.js).
+let cutListPage = null;
+function cutList() {
+  cutListPage ??= import('./cutlist.js').then(({ createCutListPage }) => {
+    const page = createCutListPage({
+      available: SOLVER,
+      lang: () => state.lang,
+      setLang: (lang) => setLanguage(lang),
+      onPrintable: (printable) => document.body.classList.toggle('print-cutlist', printable),
+    });
+    page.start();
+    return page;
+  });
+  return cutListPage;
+}
 // Only on a site that holds the solver; its worker starts with the first search.
-const solver = SOLVER ? new MinimumSolver() : null;
+const minimum = new MinimumView(
+  SOLVER ? new MinimumSolver() : null,
+  { status: byId('minimum-status'), lines: byId('minimum-lines'), diagram: byId('minimum-diagram') },
+  () => state.lang,
+  () => showPlan(),
+);
 
 const state = {
   lang: 'D',
   mode: 'input',
   // The result on screen: { jobText, result }.
   shown: null,
-  // Each plan's diagram on screen, { url, geometry, description }, by 'window' and 'minimum'.
-  diagrams: { window: null, minimum: null },
+  // The window's plan's diagram on screen, as showDiagram gives it.
+  diagram: null,
   // Each calculation's number: an answer that a later request or a Reset overtook is dropped.
   request: 0,
-  // The minimum solver's search for the plan on screen: { status, answer, error }, status one
-  // of waiting (not yet said), working, done, failed, stopped.
-  minimum: null,
   // The plan chosen to be shown, 'window' or 'minimum'; kept while the same job is calculated
   // again (in the other language), so that the minimum plan comes back when its answer does.
   view: 'window',
@@ -133,7 +146,7 @@ function setLanguage(lang) {
   applyLanguage();
   // The diagram, the printout and a refusal follow the language; the lines read the same.
   if (state.shown) calculate(state.shown.jobText, { focus: false, mode: state.mode });
-  cutList.languageChanged();
+  cutListPage?.then((page) => page.languageChanged());
 }
 
 // The two forms, the window's and the cut list, as tabs; the page remembers the one shown, and
@@ -148,6 +161,7 @@ function showForm(which, { focus = false } = {}) {
   }
   if (focus) ui.tabs[which].focus();
   saveForm(which);
+  if (which === 'cutlist') cutList();
 }
 
 // The window's two modes: input (fields open, Calculate) and result (fields locked, Change,
@@ -170,140 +184,47 @@ function clearInvalid() {
   }
 }
 
-// Draws a plan's diagram (which: 'window' or 'minimum') into its figure, or empties it; showPlan
-// decides which figure is seen. No <img> stays without a picture.
-function drawDiagram(which, plan, description) {
-  const figure = which === 'window' ? ui.diagram : ui.minimumDiagram;
-  state.diagrams[which] = showDiagram(figure, state.diagrams[which], plan?.svg, plan?.breaks, description);
-}
-
-// The minimum plan, where the solver found one with fewer wholes than the window's.
-function fewerPlan() {
-  const answer = state.minimum?.answer;
-  return answer && fewerWholes(answer) > 0 ? answer : null;
+// Draws the window's plan's diagram, or empties its figure: no <img> stays without a picture.
+function drawDiagram(plan, description) {
+  state.diagram = showDiagram(ui.diagram, state.diagram, plan?.svg, plan?.breaks, description);
 }
 
 // Which plan the output shows, with what belongs to it: lines, diagram, counts, printout,
 // downloads. The minimum plan only where it has fewer wholes and was chosen.
 function showPlan() {
   const result = state.shown?.result;
-  const fewer = fewerPlan();
-  const minimum = Boolean(fewer) && state.view === 'minimum';
+  const { fewer } = minimum;
+  const chosen = Boolean(fewer) && state.view === 'minimum';
   const plan = result?.result === 'plan';
-  ui.lines.hidden = minimum || !result || result.lines.length === 0;
-  ui.diagram.hidden = minimum || !state.diagrams.window;
-  ui.minimumLines.hidden = !minimum;
-  ui.minimumDiagram.hidden = !minimum || !state.diagrams.minimum;
+  const diagram = chosen ? minimum.diagram : state.diagram;
+  ui.lines.hidden = chosen || !result || result.lines.length === 0;
+  ui.diagram.hidden = chosen || !state.diagram;
+  ui.minimumLines.hidden = !chosen;
+  ui.minimumDiagram.hidden = !chosen || !minimum.diagram;
   ui.planChoice.hidden = !fewer;
   if (fewer) {
-    ui.showWindow.checked = !minimum;
-    ui.showMinimum.checked = minimum;
+    ui.showWindow.checked = !chosen;
+    ui.showMinimum.checked = chosen;
     ui.showWindow.nextElementSibling.textContent = t('windowPlan', fewer.windowWholes);
     ui.showMinimum.nextElementSibling.textContent = t('minimumPlan', fewer.minimum.wholes, fewer.proven);
   }
-  if (minimum) {
+  if (chosen) {
     const { wholes, waste } = fewer.minimum;
     ui.summary.textContent = t('minimumSummary', wholes, waste, fewer.proven, fewer.lowerBound);
   } else if (result) {
     ui.summary.textContent = plan ? t('summary', result.wholes, result.waste) : t('refusedSummary');
   }
-  ui.saveSvg.disabled = !state.diagrams[minimum ? 'minimum' : 'window'];
-  ui.saveJson.disabled = !(plan && state.minimum?.answer);
-  drawPrintout(ui.printout, minimum ? fewer.minimum.report : result?.report, state.diagrams[minimum ? 'minimum' : 'window']);
-}
-
-function showMinimumStatus() {
-  const search = state.minimum;
-  let text = '';
-  if (search?.status === 'working') text = t('minimumWorking');
-  if (search?.status === 'stopped') text = t('minimumStopped');
-  if (search?.status === 'done') text = message(state.lang, verdict(search.answer));
-  if (search?.status === 'failed') {
-    text = search.error.loading ? t('minimumUnavailable') : t('minimumFailed', search.error.message);
-  }
-  ui.minimumStatus.textContent = text;
-  ui.minimumStatus.classList.toggle('error', search?.status === 'failed');
-}
-
-// Empties what the solver showed, and stops it.
-function clearMinimum() {
-  solver?.stop();
-  state.minimum = null;
-  ui.minimumLines.textContent = '';
-  drawDiagram('minimum', null);
-  showMinimumStatus();
-}
-
-// Stops a search under way; where its plan stays on screen, the page says it was stopped.
-function stopMinimum() {
-  solver?.stop();
-  if (state.minimum?.status === 'waiting' || state.minimum?.status === 'working') {
-    state.minimum.status = 'stopped';
-  }
-}
-
-// Resolves once the page has drawn what it was given (in a tab out of sight: once it is seen).
-const afterPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-
-// The service worker keeps the solver's module as it passes; on a first visit the module may
-// have loaded before the service worker took over, so it is asked to fetch it for keeping (once
-// a visit; from the browser's cache, as a rule).
-let solverKept = false;
-function keepSolver() {
-  if (solverKept || !('serviceWorker' in navigator)) return;
-  solverKept = true;
-  navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage('keep-solver')).catch(() => {});
-}
-
-// Looks for a plan with fewer wholes than the one just shown, once it is on screen.
-async function findMinimum(jobText) {
-  clearMinimum();
-  const search = { status: 'waiting', answer: null, error: null };
-  state.minimum = search;
-  const lang = state.lang;
-  const current = () => state.minimum === search && search.status !== 'stopped';
-  await afterPaint();
-  if (!current()) return;
-  const slow = setTimeout(() => {
-    if (!current()) return;
-    search.status = 'working';
-    showMinimumStatus();
-  }, 300);
-  let value;
-  try {
-    value = await solver.find(jobText, lang, today());
-  } catch (error) {
-    value = { result: 'failed', error };
-  } finally {
-    clearTimeout(slow);
-  }
-  if (value === null || !current()) return;
-  if (value.result === 'plan') {
-    keepSolver();
-    search.status = 'done';
-    search.answer = value;
-    // Only a plan with fewer wholes is offered beside the window's.
-    if (fewerWholes(value) > 0) {
-      ui.minimumLines.textContent = value.minimum.lines.join('\n');
-      drawDiagram('minimum', value.minimum, t('minimumDiagramAlt', value.minimum.wholes));
-    }
-  } else {
-    // The window's plan came, so the solver's calculation of the same job can only fail here.
-    search.status = 'failed';
-    search.error = value.error ?? new Error(value.message || value.result);
-  }
-  showMinimumStatus();
-  showPlan();
-  // For scripts and the benchmark: the solver's answer is on screen.
-  performance.mark('spaltwerk-minimum');
+  ui.saveSvg.disabled = !diagram;
+  ui.saveJson.disabled = !(plan && minimum.answer);
+  drawPrintout(ui.printout, chosen ? fewer.minimum.report : result?.report, diagram);
 }
 
 function clearOutput() {
   ui.lines.textContent = '';
   ui.message.textContent = '';
   ui.summary.textContent = '';
-  drawDiagram('window', null);
-  clearMinimum();
+  drawDiagram(null);
+  minimum.clear();
   state.shown = null;
   state.view = 'window';
   showPlan();
@@ -339,17 +260,17 @@ function showResult(result, jobText, { focus, mode }) {
   const plan = result.result === 'plan';
   // The chosen view lasts while the job does (a switch of language calculates it again).
   if (state.shown?.jobText !== jobText) state.view = 'window';
-  clearMinimum();
+  minimum.clear();
   state.shown = { jobText, result };
   ui.lines.textContent = result.lines.join('\n');
   ui.message.textContent = plan ? '' : result.message;
-  drawDiagram('window', plan ? result : null, t('diagramAlt', result.wholes));
+  drawDiagram(plan ? result : null, t('diagramAlt', result.wholes));
   showPlan();
   const text = fields.textfeld.value.trim();
   document.title = text ? `${text} – spaltwerk` : 'spaltwerk';
   setMode(mode);
   if (focus) (plan ? ui.lines : ui.change).focus();
-  if (plan && solver) findMinimum(jobText);
+  if (plan) minimum.find(jobText);
 }
 
 // Runs a job's text through the engine and shows the answer.
@@ -357,7 +278,7 @@ async function calculate(jobText, { focus = true, mode = 'result' } = {}) {
   const request = ++state.request;
   // The solver's work was for the plan on screen, which now gives way (or, where this ends in
   // a conversion error, stays with the search said to be stopped).
-  stopMinimum();
+  minimum.stop();
   clearInvalid();
   ui.summary.textContent = '';
   ui.message.textContent = '';
@@ -370,7 +291,7 @@ async function calculate(jobText, { focus = true, mode = 'result' } = {}) {
   } catch (error) {
     if (request === state.request) {
       ui.summary.textContent = '';
-      showMinimumStatus();
+      minimum.showStatus();
       notice(t('engineFailed', error.message), true);
       performance.mark('spaltwerk-answer');
     }
@@ -380,7 +301,7 @@ async function calculate(jobText, { focus = true, mode = 'result' } = {}) {
   }
   if (request !== state.request) return;
   showResult(answer.value, jobText, { focus, mode });
-  showMinimumStatus();
+  minimum.showStatus();
   // For scripts and the benchmark: an answer is on screen.
   performance.mark('spaltwerk-answer');
 }
@@ -395,7 +316,7 @@ function calculateForm() {
     return undefined;
   }
   const jobText = jobFileText(job);
-  if (utf8Length(jobText) > MAX_JOB_BYTES) {
+  if (beyondJobLimit(utf8Length(jobText))) {
     notice(t('jobTooLarge'), true);
     return undefined;
   }
@@ -426,8 +347,8 @@ function reset() {
 }
 
 function change() {
-  stopMinimum();
-  showMinimumStatus();
+  minimum.stop();
+  minimum.showStatus();
   setMode('input');
   fields.Groesse.focus();
 }
@@ -438,7 +359,7 @@ async function openAddress() {
     const hash = location.hash;
     history.replaceState(null, '', location.pathname + location.search);
     showForm('cutlist');
-    await cutList.openAddress(hash);
+    await (await cutList()).openAddress(hash);
     return;
   }
   const asked = parseAddress(location.hash);
@@ -450,16 +371,37 @@ async function openAddress() {
     notice(message(state.lang, asked.error), true);
     return;
   }
+  let job = null;
+  if (asked.jobText) {
+    const read = await readJob(asked.jobText);
+    if (!read) return;
+    if (read.error) {
+      notice(t('addressNotJob', read.error), true);
+      return;
+    }
+    job = read.fields;
+  }
   if (asked.lang) setLanguage(asked.lang);
-  if (asked.job) {
+  if (job) {
     showForm('window');
-    await takeJob(asked.job);
+    await takeJob(job);
+  }
+}
+
+// A job file's text read by the engine: { fields } or { error }; null where the engine failed,
+// which the page then says.
+async function readJob(jobText) {
+  try {
+    return (await engine.call('readJob', { jobText })).value;
+  } catch (error) {
+    notice(t('engineFailed', error.message), true);
+    return null;
   }
 }
 
 async function openFile(file) {
   const name = file.name;
-  if (file.size > MAX_JOB_BYTES) {
+  if (beyondJobLimit(file.size)) {
     notice(t('fileTooLarge', name), true);
     return;
   }
@@ -474,21 +416,16 @@ async function openFile(file) {
     notice(t('fileBinary', name), true);
     return;
   }
-  let answer;
-  try {
-    answer = await engine.call('readJob', { jobText: new TextDecoder().decode(bytes) });
-  } catch (error) {
-    notice(t('engineFailed', error.message), true);
-    return;
-  }
-  const { fields: job, error } = answer.value;
+  const read = await readJob(new TextDecoder().decode(bytes));
+  if (!read) return;
+  const { fields: job, error } = read;
   if (!job) {
     notice(t('fileNotJob', name, error), true);
     return;
   }
   const unwritable = unwritableField(job);
   if (unwritable) {
-    notice(t('fileNotJob', name, `field ${unwritable} holds a line break`), true);
+    notice(t('fileNotJob', name, t('fieldLineBreak', unwritable)), true);
     return;
   }
   takeJob(job);
@@ -576,17 +513,17 @@ function wire() {
   }
   // Either plan, as shown: the window's from the engine (its JSON, which carries the bound,
   // from the solver), the minimum's from the solver.
-  const chosen = () => (fewerPlan() && state.view === 'minimum' ? 'minimum' : 'window');
+  const chosen = () => (minimum.fewer && state.view === 'minimum' ? 'minimum' : 'window');
   const save = (name, type, content) => {
     download(name, type, content);
     notice(t('saved', name));
   };
   ui.saveSvg.addEventListener('click', () => {
-    const svg = chosen() === 'minimum' ? state.minimum.answer.minimum.svg : state.shown?.result.svg;
+    const svg = chosen() === 'minimum' ? minimum.answer.minimum.svg : state.shown?.result.svg;
     if (svg) save(chosen() === 'minimum' ? 'spaltwerk-minimum.svg' : 'spaltwerk.svg', 'image/svg+xml', svg);
   });
   ui.saveJson.addEventListener('click', () => {
-    const answer = state.minimum?.answer;
+    const { answer } = minimum;
     if (!answer) return;
     if (chosen() === 'minimum') save('spaltwerk-minimum.json', 'application/json', answer.minimum.json);
     else save('spaltwerk.json', 'application/json', answer.window.json);
@@ -607,11 +544,10 @@ function start() {
   // support.js found no WebAssembly or no workers: the page shows its plain message instead.
   if (!document.documentElement.classList.contains('supported')) return;
   state.lang = loadLanguage() ?? 'D';
-  ui.saveJson.hidden = !solver;
+  ui.saveJson.hidden = !SOLVER;
   applyLanguage();
   wire();
   showForm(loadForm() ?? 'window');
-  cutList.start();
   engine.start();
   const kept = loadJob();
   if (kept) fillForm(kept);

@@ -9,6 +9,7 @@ import { COLUMNS, FIGURES, FORM_FILE, blankCutList, blankRow, cutListJob, formOf
 import { pasteInto, pastedCells } from './cutlist-paste.js';
 import { showDiagram } from './diagram.js';
 import { download } from './download.js';
+import { keepSolver } from './minimum.js';
 import { drawPrintout, today } from './print.js';
 import { loadCutList, saveCutList } from './store.js';
 import { message } from './texts.js';
@@ -281,7 +282,10 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
   }
 
   async function call(op, args) {
-    return (await client.call(op, { ...args, lang: lang() })).value;
+    const { value } = await client.call(op, { ...args, lang: lang() });
+    // The module answered: the service worker keeps it, so that the next visit has it offline.
+    keepSolver();
+    return value;
   }
 
   async function calculate({ focus = true } = {}) {

@@ -11,12 +11,6 @@ export const FIELD_NAMES = [
   'textfeld',
 ];
 
-const NAME_SET = new Set(FIELD_NAMES);
-
-export function isFieldName(name) {
-  return NAME_SET.has(name);
-}
-
 // The fields whose typed keys are filtered to digits and the full stop (the window lets any
 // key into the loss and the text line).
 export function isFilteredField(name) {
@@ -26,13 +20,17 @@ export function isFilteredField(name) {
 // A job larger than this is no job a person typed: a job file, a link or the form's contents.
 export const MAX_JOB_BYTES = 64 * 1024;
 
+// Whether a job of that many bytes (its text's, a file's) is beyond that limit: the one rule.
+export const beyondJobLimit = (bytes) => bytes > MAX_JOB_BYTES;
+
 // All fields, each "" unless given.
 export function blankJob() {
   return Object.fromEntries(FIELD_NAMES.map((name) => [name, '']));
 }
 
-// Characters that would break a job file's lines (or end the text early in the engine).
-const LINE_BREAKING = /[\0\r\n]/;
+// Whether a field's text holds a character that would break a job file's line (or end the text
+// early in the engine): the one rule for the form, addresses, files and the kept job.
+export const breaksLine = (text) => /[\0\r\n]/.test(text);
 
 // Whether a field holds nothing: no text, or in a numeric field the one blank that the window
 // keeps in an empty field. A job file, a link or the storage leaves such a field out.
@@ -52,7 +50,7 @@ export function jobFileText(job) {
 
 // The first field whose text cannot stand in a job file line, or null.
 export function unwritableField(job) {
-  return FIELD_NAMES.find((name) => LINE_BREAKING.test(job[name] ?? '')) ?? null;
+  return FIELD_NAMES.find((name) => breaksLine(job[name] ?? '')) ?? null;
 }
 
 export function utf8Length(text) {

@@ -45,3 +45,13 @@ export function verdict(answer) {
   }
   return answer.proven ? ['minimumIsThis', answer.lowerBound] : ['minimumUnproven', answer.lowerBound];
 }
+
+// The service worker keeps the solver's module as it passes; on a first visit the module may
+// have loaded before the service worker took over, so it is asked to fetch it for keeping (once
+// a visit; from the browser's cache, as a rule). Called once the module has answered.
+let solverKept = false;
+export function keepSolver() {
+  if (solverKept || !('serviceWorker' in navigator)) return;
+  solverKept = true;
+  navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage('keep-solver')).catch(() => {});
+}

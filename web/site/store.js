@@ -3,7 +3,7 @@
 // off or full: then nothing is kept.
 
 import { COLUMNS, FIGURES, formOf } from './cutlist-job.js';
-import { FIELD_NAMES, blankJob, isBlank } from './fields.js';
+import { FIELD_NAMES, blankJob, breaksLine, isBlank } from './fields.js';
 
 const JOB_KEY = 'spaltwerk.job';
 const LANGUAGE_KEY = 'spaltwerk.lang';
@@ -26,7 +26,7 @@ export function loadJob() {
     const job = blankJob();
     for (const name of FIELD_NAMES) {
       const value = kept[name];
-      if (typeof value === 'string' && !/[\0\r\n]/.test(value)) job[name] = value;
+      if (typeof value === 'string' && !breaksLine(value)) job[name] = value;
     }
     return job;
   } catch {

@@ -72,17 +72,17 @@ export const TEXTS = {
       `${quoted.D(name)} ist keine Auftragsdatei (${detail}). Nichts geändert.`,
     fileBinary: (name) =>
       `${quoted.D(name)} ist keine Auftragsdatei (sie enthält Binärdaten). Nichts geändert.`,
+    fieldLineBreak: (name) => `das Feld ${quoted.D(name)} enthält einen Zeilenumbruch`,
     fileUnreadable: (name) => `${quoted.D(name)} kann nicht gelesen werden. Nichts geändert.`,
     addressUnreadable: () => 'Die Adresse enthält keinen lesbaren Auftrag. Nichts geändert.',
     addressNamedTwice: (name) =>
-      `Die Adresse nennt das Feld ${quoted.D(name)} zweimal. Nichts geändert.`,
+      `Die Adresse nennt ${quoted.D(name)} zweimal. Nichts geändert.`,
     addressLanguage: (value) =>
       `Die Adresse nennt die Sprache ${quoted.D(value)}; möglich sind D und E. Nichts geändert.`,
-    addressUnknownField: (name) =>
-      `Die Adresse nennt ein unbekanntes Feld ${quoted.D(name)}. Nichts geändert.`,
     addressLineBreak: (name) =>
       `Das Feld ${quoted.D(name)} der Adresse enthält einen Zeilenumbruch. Nichts geändert.`,
     addressTooLarge: () => 'Der Auftrag in der Adresse ist größer als 64 KB. Nichts geändert.',
+    addressNotJob: (detail) => `Die Adresse enthält keinen Auftrag (${detail}). Nichts geändert.`,
     jobTooLarge: 'Der Auftrag ist größer als 64 KB und wird nicht berechnet.',
     fieldUnwritable: (name) =>
       `Das Feld ${quoted.D(name)} enthält einen Zeilenumbruch oder ein Nullzeichen. Nichts geändert.`,
@@ -200,16 +200,16 @@ export const TEXTS = {
     fileNotJob: (name, detail) => `${quoted.E(name)} is not a job file (${detail}). Nothing changed.`,
     fileBinary: (name) =>
       `${quoted.E(name)} is not a job file (it holds binary data). Nothing changed.`,
+    fieldLineBreak: (name) => `the field ${quoted.E(name)} holds a line break`,
     fileUnreadable: (name) => `${quoted.E(name)} cannot be read. Nothing changed.`,
     addressUnreadable: () => 'The address holds no readable job. Nothing changed.',
-    addressNamedTwice: (name) => `The address names the field ${quoted.E(name)} twice. Nothing changed.`,
+    addressNamedTwice: (name) => `The address names ${quoted.E(name)} twice. Nothing changed.`,
     addressLanguage: (value) =>
       `The address names the language ${quoted.E(value)}; it can be D or E. Nothing changed.`,
-    addressUnknownField: (name) =>
-      `The address names an unknown field ${quoted.E(name)}. Nothing changed.`,
     addressLineBreak: (name) =>
       `The address's field ${quoted.E(name)} holds a line break. Nothing changed.`,
     addressTooLarge: () => 'The job in the address is larger than 64 KB. Nothing changed.',
+    addressNotJob: (detail) => `The address holds no job (${detail}). Nothing changed.`,
     jobTooLarge: 'The job is larger than 64 KB and is not computed.',
     fieldUnwritable: (name) =>
       `The field ${quoted.E(name)} holds a line break or a null character. Nothing changed.`,

@@ -150,3 +150,47 @@ export async function downloaded(page, selector) {
   const { readFile } = await import('node:fs/promises');
   return { name: download.suggestedFilename(), bytes: await readFile(await download.path()) };
 }
+
+const cutListAnswers = (page) => page.evaluate(() => performance.getEntriesByName('spaltwerk-cutlist').length);
+
+// Runs an action and waits until the page has shown the cut list's answer to it (a plan, a
+// refusal, a bad cell, a failure); fresh: the action loads the page anew.
+export async function cutListAnswered(page, action, { fresh = false } = {}) {
+  const before = fresh ? 0 : await cutListAnswers(page);
+  await action();
+  await page.waitForFunction((n) => performance.getEntriesByName('spaltwerk-cutlist').length > n, before, { timeout: 60000 });
+}
+
+// What the cut list form shows: its cells by table, its figures, the lines, messages and
+// totals, the cells marked invalid and the one focused.
+export function cutListShown(page) {
+  return page.evaluate(() => {
+    const byId = (id) => document.getElementById(id);
+    const cells = (table) =>
+      [...byId(`${table}-rows`).children].map((row) =>
+        Object.fromEntries([...row.querySelectorAll('input')].map((input) => [input.dataset.column, input.type === 'checkbox' ? input.checked : input.value])),
+      );
+    const describe = (element) => (element?.dataset.table ? `${element.dataset.table}[${element.dataset.row}].${element.dataset.column}` : element?.id ?? null);
+    return {
+      stock: cells('stock'),
+      parts: cells('parts'),
+      figures: Object.fromEntries(['lossPerCut', 'trim', 'remnant', 'text'].map((key) => [key, byId(`cutlist-${key}`).value])),
+      lines: byId('cutlist-lines').textContent,
+      linesSeen: !byId('cutlist-lines').hidden,
+      message: byId('cutlist-message').textContent,
+      notice: byId('cutlist-notice').textContent,
+      summary: byId('cutlist-summary').textContent,
+      totals: byId('cutlist-totals').textContent,
+      diagram: document.querySelector('#cutlist-diagram img')?.getAttribute('src') ?? null,
+      invalid: [...document.querySelectorAll('#cutlist [aria-invalid=true]')].map(describe),
+      focused: describe(document.activeElement),
+      tab: document.querySelector('[role=tab][aria-selected=true]').id,
+    };
+  });
+}
+
+// Chooses a file through the button that opens the browser's file chooser.
+export async function chooseFile(page, button, file) {
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click(button)]);
+  await chooser.setFiles(file);
+}

@@ -1,0 +1,441 @@
+// The cut list form of the served site in Debian's headless chromium: a cut list typed key by
+// key, pasted from a spreadsheet, opened from files and from an address gives spaltwerk-batch's
+// lines, JSON and diagram in both languages; saved back it is the same bytes; refusals and bad
+// cells show the command line's messages; Reset stops the solver's work; the cut list is kept
+// across a reload, works offline, fits a phone, prints, passes axe-core; hostile names stay text.
+// Skipped, saying so, where the site was built without the solver.
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { deflateRawSync } from 'node:zlib';
+
+import { SOLVER_FILES } from '../../web/build-site.mjs';
+import { FORM_FILE, blankCutList, cutListJob, formOf } from '../../web/site/cutlist-job.js';
+import { message } from '../../web/site/texts.js';
+import { PHONE, chooseFile, cutListAnswered, cutListShown, downloaded, eventually, launchBrowser, serveSite, withPage } from './lib/browser.mjs';
+import { NO_SOLVER, hasSolver, loadMinimum } from './lib/minimum.mjs';
+import { runNativeCutList } from './lib/native.mjs';
+import { ROOT, SITE } from './lib/paths.mjs';
+import { HOSTILE_NAMES } from './lib/random-cut-lists.mjs';
+
+const require = createRequire(import.meta.url);
+const AXE = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const ROOF = readFileSync(join(ROOT, 'tests', 'formats', 'cut_plans', 'roof.cutlist.json'), 'utf8');
+const MARKUP = '<script>window.__pwned=1</script>"><img src=x onerror="window.__pwned=1">';
+
+let browser;
+let server;
+let solver;
+const scratch = mkdtempSync(join(tmpdir(), 'spaltwerk-cutlist-test-'));
+
+const skip = !hasSolver(SITE) && NO_SOLVER;
+
+before(async () => {
+  if (skip) return;
+  [browser, server, solver] = await Promise.all([launchBrowser(), serveSite(), loadMinimum(SITE)]);
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+const addressOf = (origin, json, lang) => `${origin}#cutlist=${deflateRawSync(Buffer.from(json, 'utf8')).toString('base64url')}${lang ? `&lang=${lang}` : ''}`;
+const address = (json, lang) => addressOf(server.url, json, lang);
+// The form of a job's JSON, as the module reads it.
+const formFrom = (json) => formOf(solver.cutListFiles(json, 'json', FORM_FILE, 'E').cutList);
+
+// The lines, diagram and JSON on the page are spaltwerk-batch's for the same cut list's JSON.
+async function assertNative(page, json, lang) {
+  const native = runNativeCutList(json, { lang });
+  assert.equal(native.status, 0, native.stderr);
+  const seen = await cutListShown(page);
+  assert.equal(`${seen.lines}\n`, native.stdout.toString('utf8'));
+  assert.equal(seen.message, '');
+  assert.match(seen.totals, /\S/);
+  const svg = await downloaded(page, '#cutlist-save-svg');
+  assert.equal(svg.name, 'cutlist-plan.svg');
+  assert.ok(svg.bytes.equals(runNativeCutList(json, { lang, format: 'svg' }).stdout), 'the diagram differs');
+  const planJson = await downloaded(page, '#cutlist-save-json');
+  assert.ok(planJson.bytes.equals(runNativeCutList(json, { lang, format: 'json' }).stdout), 'the plan\'s JSON differs');
+  const image = await page.evaluate(() => {
+    const img = document.querySelector('#cutlist-diagram img');
+    return img.decode().then(() => ({ width: img.naturalWidth, alt: img.alt }));
+  });
+  assert.ok(image.width > 0, 'the diagram does not render');
+  assert.match(image.alt, /\S/);
+}
+
+describe('the cut list on the page', { skip }, () => {
+  test('typed key by key, rows added with the keyboard, in both languages', async () => {
+    for (const lang of ['D', 'E']) {
+      await withPage(browser, server.url, {}, async ({ page }) => {
+        await page.goto(`${server.url}#lang=${lang}`);
+        await page.click('#tab-cutlist');
+        await page.focus('#stock-rows input[data-column=size]');
+        await page.keyboard.type('6000\t4\t27,5\tKVH 6 m');
+        // To the row's remove button, then Add row: the new row's first cell takes the focus.
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Enter');
+        await page.keyboard.type('2650\t1\t\tLager\t');
+        await page.keyboard.press('Space');
+        await page.focus('#parts-rows input[data-column=size]');
+        await page.keyboard.type('2408\t5\tSparren');
+        // Enter in the last row adds one, in the same column.
+        await page.keyboard.press('Enter');
+        await page.keyboard.type('Pfette');
+        await page.keyboard.press('Shift+Tab');
+        await page.keyboard.type('3');
+        await page.keyboard.press('Shift+Tab');
+        await page.keyboard.type('1100,5');
+        await page.focus('#cutlist-lossPerCut');
+        await page.keyboard.type('3\t10\t500\tDachstuhl <Haus> 3');
+        await cutListAnswered(page, () => page.keyboard.press('Enter'));
+        const form = {
+          ...blankCutList(),
+          lossPerCut: '3', trim: '10', remnant: '500', text: 'Dachstuhl <Haus> 3',
+          stock: [
+            { size: '6000', count: '4', cost: '27,5', name: 'KVH 6 m', offcut: false },
+            { size: '2650', count: '1', cost: '', name: 'Lager', offcut: true },
+          ],
+          parts: [{ size: '2408', count: '5', name: 'Sparren' }, { size: '1100,5', count: '3', name: 'Pfette' }],
+        };
+        const seen = await cutListShown(page);
+        assert.deepEqual([seen.stock, seen.parts], [form.stock, form.parts]);
+        assert.equal(seen.focused, 'cutlist-lines');
+        await assertNative(page, cutListJob(form).json, lang);
+      });
+    }
+  });
+
+  test('cells pasted from a spreadsheet fill a table from the cell pasted into', async () => {
+    await withPage(browser, server.url, { permissions: ['clipboard-read', 'clipboard-write'] }, async ({ page }) => {
+      await page.goto(server.url);
+      await page.click('#tab-cutlist');
+      await page.evaluate(() => navigator.clipboard.writeText('Länge\tAnzahl\tName\r\n2408\t5\tSparren\r\n1100,5\t3\tPfette\r\n780\t5\t"Kopf\tband"\r\n'));
+      await page.focus('#parts-rows input[data-column=size]');
+      await page.keyboard.press('Control+V');
+      await page.evaluate(() => navigator.clipboard.writeText('6000\t\t27.5\tKVH\tnein\n2650\t1\t\tLager\tja\n'));
+      await page.focus('#stock-rows input[data-column=size]');
+      await page.keyboard.press('Control+V');
+      const seen = await cutListShown(page);
+      assert.deepEqual(seen.parts, [
+        { size: '2408', count: '5', name: 'Sparren' },
+        { size: '1100,5', count: '3', name: 'Pfette' },
+        { size: '780', count: '5', name: 'Kopf\tband' },
+      ]);
+      assert.deepEqual(seen.stock.map((row) => row.offcut), [false, true]);
+      assert.equal(seen.notice, message('D', ['cellsPasted', 2, false]));
+      await cutListAnswered(page, () => page.click('#cutlist-calculate'));
+      const form = { ...blankCutList(), stock: seen.stock, parts: seen.parts };
+      await assertNative(page, cutListJob(form).json, 'D');
+    });
+  });
+
+  test('a job opened from a file calculates, and saved back is the same bytes; so are its CSV lists', async () => {
+    const canonical = solver.cutListFiles(ROOF, 'json', FORM_FILE, 'D');
+    await withPage(browser, server.url, {}, async ({ page }) => {
+      await page.goto(server.url);
+      await page.click('#tab-cutlist');
+      await cutListAnswered(page, () => chooseFile(page, '#cutlist-open', { name: 'roof.json', mimeType: 'application/json', buffer: Buffer.from(canonical.json) }));
+      await assertNative(page, canonical.json, 'D');
+      const saved = await downloaded(page, '#cutlist-save');
+      assert.equal(saved.name, FORM_FILE);
+      assert.equal(saved.bytes.toString('utf8'), canonical.json);
+      for (const table of ['parts', 'stock']) {
+        const csv = canonical[`${table}Csv`];
+        await page.click(`#${table}-add`);
+        await chooseFile(page, `#${table}-open`, { name: `${table}.csv`, mimeType: 'text/csv', buffer: Buffer.from(csv) });
+        await page.waitForFunction((name) => document.getElementById('cutlist-notice').textContent.includes(name), `${table}.csv`);
+        const again = await downloaded(page, `#${table}-save`);
+        assert.equal(again.name, `${table}.csv`);
+        assert.equal(again.bytes.toString('utf8'), csv);
+      }
+      // A file the module cannot read changes nothing and says why, as the command line does.
+      const before = await cutListShown(page);
+      await chooseFile(page, '#cutlist-open', { name: 'broken <b>.json', mimeType: 'application/json', buffer: Buffer.from('{"stock": [}') });
+      await page.waitForFunction(() => document.getElementById('cutlist-notice').classList.contains('error'));
+      const after = await cutListShown(page);
+      assert.deepEqual([after.stock, after.parts, after.lines], [before.stock, before.parts, before.lines]);
+      const native = runNativeCutList('{"stock": [}', { fileName: 'broken <b>.json' });
+      assert.equal(after.notice, message('D', ['cutListFileRefused', native.stderr.trimEnd()]));
+    });
+  });
+
+  test('an address fills the form and calculates, in its language; Link gives it back', async () => {
+    await withPage(browser, server.url, { permissions: ['clipboard-read', 'clipboard-write'] }, async ({ context, page }) => {
+      await cutListAnswered(page, () => page.goto(address(ROOF, 'E')), { fresh: true });
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+      const seen = await cutListShown(page);
+      assert.equal(seen.tab, 'tab-cutlist');
+      assert.deepEqual([seen.stock, seen.parts], [formFrom(ROOF).stock, formFrom(ROOF).parts]);
+      await assertNative(page, ROOF, 'E');
+      // The address is taken out, so that a reload shows what is typed since.
+      assert.equal(await page.evaluate(() => location.hash), '');
+      await page.click('#cutlist-link');
+      await page.waitForFunction(() => document.getElementById('cutlist-notice').textContent !== '');
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      assert.equal(await page.inputValue('#cutlist-link-field'), copied);
+      assert.match(copied, /#cutlist=[A-Za-z0-9_-]+&lang=E$/);
+      const other = await context.newPage();
+      await cutListAnswered(other, () => other.goto(copied), { fresh: true });
+      assert.equal((await cutListShown(other)).lines, seen.lines);
+    });
+  });
+
+  test('a bad address, or one whose job the module refuses to read, changes nothing and says why', async () => {
+    await withPage(browser, server.url, {}, async ({ page }) => {
+      await page.goto(server.url);
+      for (const [hash, expected] of [
+        ['#cutlist=!!', message('D', ['cutListAddressUnreadable'])],
+        [address('{"stock": 5}').slice(server.url.length), message('D', ['cutListFileRefused', solver.cutListFiles('{"stock": 5}', 'json', 'Adresse', 'D').message])],
+      ]) {
+        await page.evaluate((h) => { location.hash = h; }, hash);
+        await page.waitForFunction((text) => document.getElementById('cutlist-notice').textContent === text, expected);
+      }
+      const seen = await cutListShown(page);
+      assert.deepEqual(seen.parts, [blankCutList().parts[0]]);
+    });
+  });
+
+  const refusals = [
+    ['a part no stock holds', { stock: [{ size: '2000' }], parts: [{ size: '2500', count: '1', name: MARKUP }] }],
+    ['stock that runs short', { stock: [{ size: '3000', count: '1' }], parts: [{ size: '1000', count: '7' }] }],
+  ];
+  for (const [what, given] of refusals) {
+    test(`${what}: the command line's message, no plan`, async () => {
+      const json = cutListJob(formOf(given)).json;
+      for (const lang of ['D', 'E']) {
+        await withPage(browser, server.url, {}, async ({ page }) => {
+          await cutListAnswered(page, () => page.goto(address(json, lang)), { fresh: true });
+          const native = runNativeCutList(json, { lang });
+          assert.equal(native.status, 1);
+          const seen = await cutListShown(page);
+          assert.equal(`message: ${seen.message}\n`, native.stderr);
+          assert.equal(seen.linesSeen, false);
+          assert.equal(seen.diagram, null);
+          assert.equal(seen.summary, message(lang, ['cutListRefused']));
+          assert.equal(await page.isDisabled('#cutlist-print-button'), true);
+          const saved = await downloaded(page, '#cutlist-save-json');
+          assert.ok(saved.bytes.equals(runNativeCutList(json, { lang, format: 'json' }).stdout));
+          assert.equal(await page.evaluate(() => window.__pwned), undefined);
+        });
+      }
+    });
+  }
+
+  const badCells = [
+    ['a cost that is no number', '#stock-rows tr:nth-child(2) input[data-column=cost]', '12x', 'stock[1].cost', (form) => { form.stock[1].cost = '12x'; }],
+    ['a count with places', '#parts-rows tr:nth-child(3) input[data-column=count]', '2,5', 'parts[2].count', (form) => { form.parts[2].count = '2,5'; }],
+    ['a negative trim', '#cutlist-trim', '-5', 'cutlist-trim', (form) => { form.trim = '-5'; }],
+  ];
+  for (const [what, selector, value, cell, spoil] of badCells) {
+    test(`${what}: the command line's message, the cell marked and focused, the plan kept`, async () => {
+      await withPage(browser, server.url, {}, async ({ page }) => {
+        await cutListAnswered(page, () => page.goto(address(ROOF, 'D')), { fresh: true });
+        const plan = (await cutListShown(page)).lines;
+        await page.fill(selector, value);
+        await cutListAnswered(page, () => page.click('#cutlist-calculate'));
+        const form = formFrom(ROOF);
+        spoil(form);
+        const native = runNativeCutList(cutListJob(form).json);
+        assert.equal(native.status, 4);
+        const seen = await cutListShown(page);
+        assert.equal(`${seen.message}\n`, native.stderr);
+        assert.equal(seen.summary, message('D', ['cutListBadCell']));
+        assert.deepEqual(seen.invalid, [cell]);
+        assert.equal(seen.focused, cell);
+        assert.equal(seen.lines, plan);
+        await page.evaluate(AXE);
+        const { violations } = await page.evaluate(() => window.axe.run(document));
+        assert.deepEqual(violations.map((v) => v.id), []);
+      });
+    });
+  }
+
+  test('Reset while the solver works stops it: its answer never lands, the form is blank', async () => {
+    await withPage(browser, server.url, { serviceWorkers: 'block' }, async ({ page }) => {
+      let release;
+      const held = new Promise((resolve) => { release = resolve; });
+      await page.route('**/spaltwerk-minimum.wasm', async (route) => {
+        await held;
+        await route.continue().catch(() => {});
+      });
+      await page.goto(server.url);
+      await page.click('#tab-cutlist');
+      await page.evaluate((kept) => localStorage.setItem('spaltwerk.cutlist', JSON.stringify(kept)), formFrom(ROOF));
+      await page.reload();
+      await page.click('#cutlist-calculate');
+      await page.waitForFunction((text) => document.getElementById('cutlist-summary').textContent === text, message('D', ['cutListWorking']));
+      // The page stays usable while the module loads and works.
+      await page.fill('#cutlist-text', 'still typing');
+      await page.click('#cutlist-reset');
+      release();
+      await page.unroute('**/spaltwerk-minimum.wasm');
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      const seen = await cutListShown(page);
+      assert.equal(await page.evaluate(() => performance.getEntriesByName('spaltwerk-cutlist').length), 0);
+      assert.deepEqual([seen.lines, seen.summary, seen.message, seen.figures.text], ['', '', '', '']);
+      assert.deepEqual(seen.parts, blankCutList().parts);
+      assert.equal(await page.evaluate(() => localStorage.getItem('spaltwerk.cutlist')), null);
+      // The next calculation starts afresh and is the first to land.
+      await page.evaluate((kept) => localStorage.setItem('spaltwerk.cutlist', JSON.stringify(kept)), formFrom(ROOF));
+      await page.reload();
+      await cutListAnswered(page, () => page.click('#cutlist-calculate'));
+      await assertNative(page, ROOF, 'D');
+    });
+  });
+
+  test('what is typed is kept across a reload, with the form shown; a switch of language calculates again', async () => {
+    await withPage(browser, server.url, {}, async ({ page }) => {
+      await cutListAnswered(page, () => page.goto(address(ROOF, 'D')), { fresh: true });
+      await page.fill('#parts-rows tr:nth-child(2) input[data-column=name]', 'Pfette <neu>');
+      await page.reload();
+      const seen = await cutListShown(page);
+      assert.equal(seen.tab, 'tab-cutlist');
+      assert.equal(seen.parts[1].name, 'Pfette <neu>');
+      await cutListAnswered(page, () => page.click('#cutlist-calculate'));
+      const json = cutListJob({ ...formFrom(ROOF), parts: seen.parts }).json;
+      await assertNative(page, json, 'D');
+      await cutListAnswered(page, () => page.click('#language'));
+      await assertNative(page, json, 'E');
+    });
+  });
+
+  test('fits a 360 px phone: only the tables and the lines scroll sideways', async () => {
+    await withPage(browser, server.url, { viewport: PHONE }, async ({ page }) => {
+      await cutListAnswered(page, () => page.goto(address(ROOF, 'D')), { fresh: true });
+      const layout = await page.evaluate(() => ({
+        width: document.documentElement.scrollWidth,
+        diagram: document.querySelector('#cutlist-diagram img').getBoundingClientRect().right,
+        calculate: document.getElementById('cutlist-calculate').getBoundingClientRect().right,
+      }));
+      assert.ok(layout.width <= PHONE.width, `the page is ${layout.width} px wide`);
+      assert.ok(layout.diagram <= PHONE.width && layout.calculate <= PHONE.width, JSON.stringify(layout));
+    });
+  });
+
+  test('prints the plan by stock type, then the diagram, on A4 sheets', async () => {
+    await withPage(browser, server.url, {}, async ({ page }) => {
+      await cutListAnswered(page, () => page.goto(address(ROOF, 'E')), { fresh: true });
+      await page.waitForFunction(() => [...document.querySelectorAll('#cutlist-print img')].every((img) => img.complete && img.naturalWidth > 0));
+      const file = join(scratch, 'cutlist.pdf');
+      writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+      const pages = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' }).split('\f');
+      const date = await page.evaluate(() => new Intl.DateTimeFormat(undefined, { dateStyle: 'short' }).format(new Date()));
+      const { report } = solver.cutList(ROOF, FORM_FILE, 'E', date);
+      const squeeze = (text) => text.replace(/\s+/g, ' ').trim();
+      report.pages.forEach((steps, i) => {
+        for (const step of steps) assert.ok(squeeze(pages[i]).includes(squeeze(step.text)), `page ${i + 1} lacks "${step.text}"`);
+      });
+      const pageCount = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [file], { encoding: 'utf8' }))[1]);
+      assert.equal(pageCount, report.pages.length + 1, 'the diagram on a sheet of its own after the plan');
+      // The window's form prints its own result, not the cut list's.
+      await page.click('#tab-window');
+      const windowPdf = await page.pdf({ preferCSSPageSize: true });
+      assert.ok(!windowPdf.equals(readFileSync(file)));
+    });
+  });
+
+  test('offline after one visit that planned a cut list', async () => {
+    const own = await serveSite();
+    try {
+      await withPage(browser, own.url, {}, async ({ context, page }) => {
+        await cutListAnswered(page, () => page.goto(addressOf(own.url, ROOF, 'D')), { fresh: true });
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        const kept = () =>
+          page.evaluate(async (files) => {
+            const [name] = await caches.keys();
+            const cache = await caches.open(name);
+            return (await Promise.all(files.map((file) => cache.match(file)))).every(Boolean);
+          }, SOLVER_FILES);
+        await eventually(kept, { what: 'the solver kept by the service worker' });
+        await own.close();
+        await context.setOffline(true);
+        await page.goto('about:blank');
+        await cutListAnswered(page, () => page.goto(addressOf(own.url, ROOF, 'E')), { fresh: true });
+        await assertNative(page, ROOF, 'E');
+      });
+    } finally {
+      await own.close();
+    }
+  });
+});
+
+describe('the cut list\'s accessibility', { skip }, () => {
+  const states = [
+    ['the empty form', 'D', null, undefined],
+    ['a plan in English', 'E', ROOF, undefined],
+    ['a refusal', 'D', '{"stock": [{"size": 100}], "parts": [{"size": 200, "count": 1}]}', undefined],
+    ['a plan on a phone', 'D', ROOF, PHONE],
+  ];
+  for (const [what, lang, json, viewport] of states) {
+    test(`axe-core finds no violation: ${what}`, async () => {
+      await withPage(browser, server.url, { viewport }, async ({ page }) => {
+        if (json) await cutListAnswered(page, () => page.goto(address(json, lang)), { fresh: true });
+        else {
+          await page.goto(server.url);
+          await page.click('#tab-cutlist');
+        }
+        await page.evaluate(AXE);
+        const { violations } = await page.evaluate(() => window.axe.run(document));
+        assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), []);
+      });
+    });
+  }
+});
+
+describe('hostile names', { skip }, () => {
+  test('markup, right to left and very long names are text in the tables, lines, diagram and printout', async () => {
+    const form = formOf({
+      text: MARKUP,
+      stock: [{ size: '6000', name: MARKUP }],
+      parts: HOSTILE_NAMES.map((name, i) => ({ size: String(500 + 10 * i), count: '2', name })),
+    });
+    const json = cutListJob(form).json;
+    await withPage(browser, server.url, {}, async ({ page }) => {
+      await cutListAnswered(page, () => page.goto(address(json, 'D')), { fresh: true });
+      await assertNative(page, json, 'D');
+      const seen = await cutListShown(page);
+      assert.deepEqual(seen.parts.map((row) => row.name), HOSTILE_NAMES);
+      assert.equal(seen.stock[0].name, MARKUP);
+      assert.equal(seen.figures.text, MARKUP);
+      const found = await page.evaluate(() => ({
+        pwned: window.__pwned,
+        scripts: document.querySelectorAll('script:not([src])').length,
+        images: [...document.images].filter((img) => !img.src.startsWith('blob:') && !img.src.endsWith('spaltwerk.svg')).length,
+      }));
+      assert.deepEqual(found, { pwned: undefined, scripts: 0, images: 0 });
+    });
+  });
+
+  test('10,000 rows are shown as text, refused with the command line\'s message, and Reset clears them', async () => {
+    const rows = Array.from({ length: 10000 }, (_, i) => `${100 + (i % 4000)},1,"${i === 9999 ? MARKUP.replace(/"/g, '""') : `Teil ${i + 1}`}"`);
+    rows[9998] = '9000,1,zu lang';
+    const partsCsv = `length,count,name\n${rows.join('\n')}\n`;
+    await withPage(browser, server.url, {}, async ({ page }) => {
+      await page.goto(server.url);
+      await page.click('#tab-cutlist');
+      await page.fill('#stock-rows input[data-column=size]', '6000');
+      await chooseFile(page, '#parts-open', { name: 'parts.csv', mimeType: 'text/csv', buffer: Buffer.from(partsCsv) });
+      await page.waitForFunction(() => document.getElementById('parts-rows').children.length === 10000, null, { timeout: 60000 });
+      await cutListAnswered(page, () => page.click('#cutlist-calculate'));
+      const seen = await cutListShown(page);
+      assert.equal(seen.parts[9999].name, MARKUP);
+      const { parts } = formOf(solver.cutListFiles(partsCsv, 'parts', 'parts.csv', 'D').cutList);
+      const json = cutListJob({ ...blankCutList(), stock: [{ ...blankCutList().stock[0], size: '6000' }], parts }).json;
+      assert.equal(`message: ${seen.message}\n`, runNativeCutList(json).stderr);
+      assert.equal(await page.evaluate(() => window.__pwned), undefined);
+      await page.click('#cutlist-reset');
+      assert.equal((await cutListShown(page)).parts.length, 1);
+    });
+  });
+});
