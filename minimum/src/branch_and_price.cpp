@@ -1,9 +1,6 @@
 #include "branch_and_price.h"
 
 #include <cmath>
-#include <cstdio>
-#include <ctime>
-#include <cstdlib>
 #include <set>
 
 #include "column_generation.h"
@@ -58,7 +55,6 @@ class Search {
 
     BranchAndPriceResult run() {
         explore(0);
-        if (getenv("BPDEBUG")) fprintf(stderr, "%.0fms bp nodes %ld stopped %d incomplete %d incumbent %lld\n", 1000.0 * std::clock() / CLOCKS_PER_SEC, nodes_, stopped_, incomplete_, (long long)incumbentCost_);
         return {std::move(found_), !stopped_ && !incomplete_};
     }
 
@@ -102,15 +98,19 @@ class Search {
     // longer a proof. The artificial columns keep every node's program feasible.
     std::optional<std::int64_t> solveNode(std::int64_t parentBound) {
         while (master_.solve()) {
-            const PricingRound round(instance_, open_, master_, limits_, &excluded_);
+            const Duals program = master_.duals();
+            const PricingRound round(instance_, open_, program, master_, limits_, &excluded_);
             if (round.converged()) {
                 return std::max(parentBound, roundedBound(master_.objective(), grid_));
             }
+            const std::vector<StockPattern> improving =
+                round.improving(instance_, program, master_);
             if (static_cast<int>(master_.columns().size()) >= limits_.columns ||
-                round.addImproving(master_) == 0) {
+                improving.empty()) {
                 incomplete_ = true;
                 return parentBound;
             }
+            master_.addAll(improving);
         }
         incomplete_ = true;
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "dual_bound.h"
 #include "pattern_pricing.h"
@@ -11,6 +12,27 @@ namespace spaltwerk::minimum {
 namespace {
 
 constexpr double kImproving = 1e-9;
+// The share of the best bound's duals in the duals that a smoothed pricing looks at.
+constexpr double kSmoothing = 0.5;
+constexpr std::size_t kSmoothedTypes = 30;
+
+double tolerance(double cost) {
+    return kImproving * std::max(1.0, std::abs(cost));
+}
+
+// The duals between the centre's and the program's, weighted by kSmoothing.
+Duals between(const Duals& centre, const Duals& program) {
+    Duals mixed = program;
+    for (std::size_t t = 0; t < mixed.pieceValues.size(); ++t) {
+        mixed.pieceValues[t] =
+            kSmoothing * centre.pieceValues[t] + (1.0 - kSmoothing) * program.pieceValues[t];
+    }
+    for (std::size_t s = 0; s < mixed.stockDuals.size(); ++s) {
+        mixed.stockDuals[s] =
+            kSmoothing * centre.stockDuals[s] + (1.0 - kSmoothing) * program.stockDuals[s];
+    }
+    return mixed;
+}
 
 // One pattern of each type alone on each stock type it fits, as many as fit, and (for an exact
 // demand) a single piece: with them every demand the stock can hold can be met.
@@ -41,57 +63,90 @@ std::vector<StockPattern> singleTypeColumns(const CuttingInstance& instance,
     return columns;
 }
 
+// Smoothing pays on many part types, where the duals swing most; on few it would only change the
+// path to the same relaxation.
+bool smoothed(const CuttingInstance& instance) {
+    return instance.types.size() >= kSmoothedTypes;
+}
+
 }  // namespace
 
 PricingRound::PricingRound(const CuttingInstance& instance, const OpenProblem& open,
-                           const RestrictedMaster& master, const WorkLimits& limits,
+                           const Duals& duals, const RestrictedMaster& master,
+                           const WorkLimits& limits,
                            const std::vector<std::set<TypeCounts>>* excluded)
     : patterns_(instance.stocks.size()),
+      alsoWorthMore_(instance.stocks.size()),
       bestKnown_(instance.stocks.size(), false),
-      values_(instance.stocks.size(), 0.0),
       costs_(instance.stocks.size(), 0.0),
       mostWorth_(instance.stocks.size(), 0.0) {
-    const std::vector<double> values = master.pieceValues();
-    const std::vector<double> stockDuals = master.stockDuals();
     for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
-        costs_[s] = static_cast<double>(instance.stocks[s].cost) - stockDuals[s];
+        costs_[s] = static_cast<double>(instance.stocks[s].cost) - duals.stockDuals[s];
         if (!open.available(s)) {
             continue;
         }
-        PricedPattern priced =
-            priceBestPattern(instance, s, open.demand, values, limits.pricingNodes,
-                             excluded == nullptr ? nullptr : &(*excluded)[s]);
+        const std::set<TypeCounts>* passedOver = excluded == nullptr ? nullptr : &(*excluded)[s];
+        PricedPattern priced;
+        const double threshold = costs_[s] + tolerance(costs_[s]);
+        if (limits.quickPricingNodes > 0) {
+            priced = priceBestPattern(instance, s, open.demand, duals.pieceValues,
+                                      limits.quickPricingNodes, passedOver, threshold,
+                                      limits.patternsPerPricing - 1);
+        }
+        const bool enough = priced.finished || (!priced.pattern.empty() &&
+                                                priced.value > costs_[s] + tolerance(costs_[s]));
+        if (!enough) {
+            priced = priceBestPattern(instance, s, open.demand, duals.pieceValues,
+                                      limits.pricingNodes, passedOver, threshold,
+                                      limits.patternsPerPricing - 1);
+        }
         mostWorth_[s] = priced.upperBound;
         if (!priced.pattern.empty()) {
-            bestKnown_[s] =
-                priced.finished && master.knows({s, priced.pattern});
+            bestKnown_[s] = priced.finished && master.knows({s, priced.pattern});
             patterns_[s] = std::move(priced.pattern);
-            values_[s] = priced.value;
+            alsoWorthMore_[s] = std::move(priced.alsoWorthMore);
         }
     }
 }
 
 bool PricingRound::converged() const {
     for (std::size_t s = 0; s < costs_.size(); ++s) {
-        if (mostWorth_[s] > costs_[s] + kImproving * std::max(1.0, std::abs(costs_[s])) &&
-            !bestKnown_[s]) {
+        if (mostWorth_[s] > costs_[s] + tolerance(costs_[s]) && !bestKnown_[s]) {
             return false;
         }
     }
     return true;
 }
 
-int PricingRound::addImproving(RestrictedMaster& master) const {
+std::vector<StockPattern> PricingRound::improving(const CuttingInstance& instance,
+                                                  const Duals& program,
+                                                  const RestrictedMaster& master) const {
     std::vector<StockPattern> improving;
     for (std::size_t s = 0; s < costs_.size(); ++s) {
-        if (patterns_[s] &&
-            values_[s] > costs_[s] + kImproving * std::max(1.0, std::abs(costs_[s])) &&
-            !master.knows({s, *patterns_[s]})) {
-            improving.push_back({s, *patterns_[s]});
+        if (!patterns_[s]) {
+            continue;
+        }
+        const double cost = static_cast<double>(instance.stocks[s].cost) - program.stockDuals[s];
+        const auto offer = [&](const TypeCounts& counts) {
+            const StockPattern pattern{s, counts};
+            if (worthOf(pattern, program) > cost + tolerance(cost) && !master.knows(pattern)) {
+                improving.push_back(pattern);
+            }
+        };
+        offer(*patterns_[s]);
+        for (const TypeCounts& counts : alsoWorthMore_[s]) {
+            offer(counts);
         }
     }
-    master.addAll(improving);
-    return static_cast<int>(improving.size());
+    return improving;
+}
+
+double worthOf(const StockPattern& pattern, const Duals& duals) {
+    double worth = 0.0;
+    for (std::size_t t = 0; t < pattern.counts.size(); ++t) {
+        worth += pattern.counts[t] * duals.pieceValues[t];
+    }
+    return worth;
 }
 
 LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProblem& open,
@@ -103,28 +158,55 @@ LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProb
     RestrictedMaster master(instance, open.demand, open.stockLeft);
     master.addAll(startColumns);
     master.addAll(singleTypeColumns(instance, open, master.exact()));
+    const bool smoothing = smoothed(instance);
+    // The duals of the best bound so far, where pricing is smoothed.
+    std::optional<Duals> centre;
+    double centreBound = -std::numeric_limits<double>::infinity();
     while (master.solve()) {
-        const PricingRound round(instance, open, master, limits, nullptr);
-        const DualBound bound = dualBound(instance, open.demand, open.stockLeft,
-                                          master.pieceValues(), round.mostWorth());
+        const Duals program = master.duals();
+        const bool atProgram = !centre;
+        std::optional<PricingRound> round(std::in_place, instance, open,
+                                          atProgram ? program : between(*centre, program), master,
+                                          limits, nullptr);
+        DualBound bound = dualBound(instance, open.demand, open.stockLeft,
+                                    atProgram ? program.pieceValues
+                                              : between(*centre, program).pieceValues,
+                                    round->mostWorth());
+        std::vector<StockPattern> improving = round->improving(instance, program, master);
+        if (!atProgram && improving.empty() && !bound.infeasible) {
+            // Nothing from the smoothed duals: the program's own decide, and the centre moves.
+            round.emplace(instance, open, program, master, limits, nullptr);
+            const DualBound own = dualBound(instance, open.demand, open.stockLeft,
+                                            program.pieceValues, round->mostWorth());
+            if (own.infeasible || own.cost > bound.cost) {
+                bound = own;
+            }
+            improving = round->improving(instance, program, master);
+            centre = program;
+            centreBound = own.cost;
+        }
         if (bound.infeasible) {
             result.infeasible = true;
             break;
         }
+        if (smoothing && bound.cost > centreBound) {
+            centre = atProgram ? program : between(*centre, program);
+            centreBound = bound.cost;
+        }
         // A bound beyond a known plan's cost is no number to trust.
         result.lowerBound =
             std::max(result.lowerBound, std::min(roundedBound(bound.cost, grid), stopAt));
-        if (round.converged()) {
+        if (improving.empty() && round->converged()) {
             result.converged = true;
             break;
         }
         // The bound can rise no further than the rounded-up restricted relaxation.
         if (result.lowerBound >= stopAt ||
             result.lowerBound >= roundedBound(master.objective(), grid) ||
-            static_cast<int>(master.columns().size()) >= limits.columns ||
-            round.addImproving(master) == 0) {
+            static_cast<int>(master.columns().size()) >= limits.columns || improving.empty()) {
             break;
         }
+        master.addAll(improving);
     }
     result.columns = master.columns();
     result.usage = master.usage();

@@ -94,6 +94,8 @@ StockShortage shortageOf(const CutListInstance& made, bool proven) {
 WorkLimits cutListWorkLimits() {
     WorkLimits limits;
     limits.integerNodes = 0;
+    limits.quickPricingNodes = 1000;
+    limits.patternsPerPricing = 8;
     return limits;
 }
 

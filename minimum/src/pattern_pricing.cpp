@@ -24,8 +24,13 @@ struct Item {
 class Pricing {
   public:
     Pricing(const CuttingInstance& instance, std::size_t stock, const std::vector<int>& demand,
-            const std::vector<double>& values, long nodeLimit, const std::set<TypeCounts>* excluded)
-        : nodeLimit_(nodeLimit), types_(instance.types.size()), excluded_(excluded) {
+            const std::vector<double>& values, long nodeLimit, const std::set<TypeCounts>* excluded,
+            double threshold, std::size_t keep)
+        : nodeLimit_(nodeLimit),
+          types_(instance.types.size()),
+          excluded_(excluded),
+          threshold_(threshold),
+          keep_(keep) {
         const engine::WholeRule& rule = instance.stocks[stock].rule;
         capacity_ = rule.capacity();
         mostPieces_ = mostPiecesPerWhole(instance, stock, demand);
@@ -90,6 +95,7 @@ class Pricing {
             result.pattern = best_;
             result.value = bestValue_;
         }
+        result.alsoWorthMore.assign(worthMore_.rbegin(), worthMore_.rend());
         const bool finished = nodes_ <= nodeLimit_;
         result.finished = finished;
         // Subtrees within the slack of the best were passed over.
@@ -164,6 +170,12 @@ class Pricing {
             const int pieces = mostPieces_ - slots;
             if (pieces >= 1 && room >= 0 && (best_.empty() || value > bestValue_) &&
                 !isExcluded()) {
+                if (!best_.empty() && bestValue_ > threshold_ && keep_ > 0) {
+                    if (worthMore_.size() == keep_) {
+                        worthMore_.erase(worthMore_.begin());
+                    }
+                    worthMore_.push_back(best_);
+                }
                 best_.assign(types_, 0);
                 for (std::size_t i = 0; i < items_.size(); ++i) {
                     best_[static_cast<std::size_t>(items_[i].type)] = chosen_[i];
@@ -213,8 +225,11 @@ class Pricing {
     std::size_t firstTaking_ = 0;             // the first item that takes length
     std::vector<std::int64_t> lengthBefore_;  // the items' copies' lengths before each item
     std::vector<double> valueBefore_;         // and their values
+    const double threshold_;
+    const std::size_t keep_;
     TypeCounts best_;
     double bestValue_ = 0.0;
+    std::vector<TypeCounts> worthMore_;
     long nodes_ = 0;
 };
 
@@ -222,8 +237,9 @@ class Pricing {
 
 PricedPattern priceBestPattern(const CuttingInstance& instance, std::size_t stock,
                                const std::vector<int>& demand, const std::vector<double>& values,
-                               long nodeLimit, const std::set<TypeCounts>* excluded) {
-    return Pricing(instance, stock, demand, values, nodeLimit, excluded).run();
+                               long nodeLimit, const std::set<TypeCounts>* excluded,
+                               double threshold, std::size_t keep) {
+    return Pricing(instance, stock, demand, values, nodeLimit, excluded, threshold, keep).run();
 }
 
 }  // namespace spaltwerk::minimum

@@ -1,9 +1,6 @@
 #include "plan_search.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
-#include <cstdlib>
 #include <limits>
 
 #include "branch_and_price.h"
@@ -70,7 +67,6 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
         solveRelaxation(instance, wholeProblem(instance), started.patterns, best.cost(), limits);
     PlanSearchResult result;
     result.lowerBound = relaxation.lowerBound;
-    if (getenv("BPDEBUG")) fprintf(stderr, "%.0fms root lb %lld conv %d cols %zu start %lld\n", 1000.0 * std::clock() / CLOCKS_PER_SEC, (long long)relaxation.lowerBound, relaxation.converged, relaxation.columns.size(), (long long)best.cost());
     if (relaxation.infeasible) {
         result.infeasible = true;
         return result;
@@ -81,7 +77,6 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
             best.offer(std::move(*rounded));
         }
     }
-    if (getenv("BPDEBUG")) fprintf(stderr, "%.0fms rounded %lld\n", 1000.0 * std::clock() / CLOCKS_PER_SEC, (long long)best.cost());
     int diveStepsLeft = limits.diveSteps;
     for (const DiveStep step : {DiveStep::EveryWholeUse, DiveStep::MostUsed}) {
         if (relaxation.lowerBound < best.cost()) {
@@ -91,7 +86,6 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
             }
         }
     }
-    if (getenv("BPDEBUG")) fprintf(stderr, "%.0fms dives %lld\n", 1000.0 * std::clock() / CLOCKS_PER_SEC, (long long)best.cost());
     if (relaxation.lowerBound < best.cost() && limits.integerNodes > 0) {
         const std::vector<int> counts =
             solveOnColumns(instance, relaxation.columns, columnUse(relaxation.columns, started),

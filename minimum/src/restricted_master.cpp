@@ -158,21 +158,15 @@ bool RestrictedMaster::solve() {
     return model_.isProvenOptimal();
 }
 
-std::vector<double> RestrictedMaster::pieceValues() const {
+Duals RestrictedMaster::duals() const {
     const double* row = model_.dualRowSolution();
-    std::vector<double> values(static_cast<std::size_t>(types_));
+    Duals duals;
     for (int r = 0; r < types_; ++r) {
         // Any values give a bound for an exact demand; a covering needs them non-negative.
-        values[static_cast<std::size_t>(r)] = exact_ ? row[r] : std::max(0.0, row[r]);
+        duals.pieceValues.push_back(exact_ ? row[r] : std::max(0.0, row[r]));
     }
-    return values;
-}
-
-std::vector<double> RestrictedMaster::stockDuals() const {
-    const double* row = model_.dualRowSolution();
-    std::vector<double> duals;
     for (std::size_t s = 0; s < stockCosts_.size(); ++s) {
-        duals.push_back(stockRows_[s] ? row[*stockRows_[s]] : 0.0);
+        duals.stockDuals.push_back(stockRows_[s] ? row[*stockRows_[s]] : 0.0);
     }
     return duals;
 }

@@ -13,6 +13,14 @@ namespace spaltwerk::minimum {
 
 inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
+// Dual values of the program: what a piece of each part type is worth, and each stock type's
+// dual, so that a pattern improves the program when its pieces' worth exceeds its cost less that
+// dual.
+struct Duals {
+    std::vector<double> pieceValues;
+    std::vector<double> stockDuals;
+};
+
 // The linear program over the patterns known so far: each part type covered as often as
 // demanded (exactly as often where a piece takes no length, since surplus pieces of it would
 // count as a gain), each stock type used within its bounds, each whole at its stock type's cost.
@@ -42,10 +50,7 @@ class RestrictedMaster {
     // Solves from the last basis; false when the program has no optimum (infeasible bounds).
     bool solve();
 
-    // The value of a part type's piece, and the dual value of a stock type's use, so that a
-    // pattern improves the program when its pieces' values exceed its cost less that dual.
-    std::vector<double> pieceValues() const;
-    std::vector<double> stockDuals() const;
+    Duals duals() const;
 
     double objective() const { return model_.objectiveValue(); }
     // The columns' values, in the order of columns().

@@ -9,6 +9,9 @@ namespace spaltwerk::minimum {
 struct WorkLimits {
     int columns = 4000;             // patterns the linear program may hold
     long pricingNodes = 2'000'000;  // branch-and-bound nodes of one pricing step
+    long quickPricingNodes = 0;     // a first pricing step this short, where it finds a pattern
+                                    // that improves; 0: every step full
+    std::size_t patternsPerPricing = 1;  // improving patterns one pricing step may add
     long integerNodes = 20'000;     // CBC's nodes over the columns (0: CBC is left out)
     int diveSteps = 600;            // relaxations solved again while diving, in all
     long branchNodes = 1000;        // nodes of the branch and price where a gap remains
@@ -16,7 +19,8 @@ struct WorkLimits {
 };
 
 // The limits for cut lists: CBC left out, since over the columns of many part types its search
-// costs seconds where the branch and price on the same columns does better.
+// costs seconds where the branch and price on the same columns does better; quick pricing first,
+// since on many part types most steps need only some improving pattern, not the best.
 WorkLimits cutListWorkLimits();
 
 struct MinimumPlan {

@@ -1,0 +1,168 @@
+// The cut list's solver on seeded random cut lists of the kinds used to study several stock
+// lengths and bins of several sizes, and on the largest cut list the limits allow: for each its
+// cost, lower bound, gap, whether proven, and the processor time; then a summary for each class.
+// Work limits are counts, so the costs and bounds are the same on every machine; the times are
+// the machine's.
+//
+//   cut_list_benchmark [JOBS [SEED]]  JOBS cut lists a class (default 40) from SEED (default 1)
+//   cut_list_benchmark largest        the largest cut list the limits allow, once
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <spaltwerk/engine/cut_list.h>
+#include <spaltwerk/engine/cut_plan.h>
+#include <spaltwerk/minimum/cut_list_solver.h>
+#include "random_cut_lists.h"
+
+namespace {
+
+using namespace spaltwerk;
+
+struct Row {
+    std::string name;
+    std::size_t partTypes = 0;
+    std::int64_t pieces = 0;
+    std::size_t stockTypes = 0;
+    bool planned = false;
+    bool proven = false;
+    double gapPercent = 0.0;
+    double milliseconds = 0.0;
+};
+
+struct JobClass {
+    const char* name;
+    int leastTypes;
+    int mostTypes;
+    int mostPerType;
+};
+
+// Up to 100 part types in the first two classes, which the targets speak of.
+constexpr JobClass kClasses[] = {
+    {"small", 10, 25, 50},
+    {"medium", 26, 100, 100},
+    {"large", 101, 200, 60},
+};
+
+Row solve(const std::string& name, const engine::CutList& cutList) {
+    Row row;
+    row.name = name;
+    row.partTypes = cutList.parts.size();
+    row.stockTypes = cutList.stock.size();
+    for (const engine::PartType& part : cutList.parts) {
+        row.pieces += part.count;
+    }
+    if (const std::optional<engine::CutListRefusal> refusal = engine::checkCutList(cutList)) {
+        std::printf("%-22s refused: %s\n", name.c_str(),
+                    engine::refusalMessage(cutList, *refusal, true).c_str());
+        return row;
+    }
+    const std::clock_t start = std::clock();
+    const minimum::CutListOutcome outcome = minimum::solveCutList(cutList);
+    row.milliseconds =
+        1000.0 * static_cast<double>(std::clock() - start) / static_cast<double>(CLOCKS_PER_SEC);
+    const auto* solution = std::get_if<minimum::CutListSolution>(&outcome);
+    if (solution == nullptr || engine::planViolation(cutList, solution->plan)) {
+        std::printf("%-22s no sound plan\n", name.c_str());
+        return row;
+    }
+    row.planned = true;
+    row.proven = solution->proven;
+    const double cost = static_cast<double>(solution->cost.thousandths);
+    const double bound = static_cast<double>(solution->lowerBound.thousandths);
+    row.gapPercent = bound > 0.0 ? 100.0 * (cost - bound) / bound : 0.0;
+    std::printf(
+        "%-22s types=%4zu pieces=%6lld stock=%3zu wholes=%6zu cost=%14s bound=%14s gap=%7.4f%% "
+        "proven=%d ms=%9.1f\n",
+        name.c_str(), row.partTypes, static_cast<long long>(row.pieces), row.stockTypes,
+        solution->plan.wholes.size(), engine::formatDecimal(solution->cost).c_str(),
+        engine::formatDecimal(solution->lowerBound).c_str(), row.gapPercent, row.proven ? 1 : 0,
+        row.milliseconds);
+    std::fflush(stdout);
+    return row;
+}
+
+void summarize(const char* name, std::vector<Row> rows) {
+    if (rows.empty()) {
+        return;
+    }
+    const auto planned = std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.planned; });
+    const auto proven = std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.proven; });
+    double worstGap = 0.0;
+    for (const Row& r : rows) {
+        worstGap = std::max(worstGap, r.gapPercent);
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const Row& a, const Row& b) { return a.milliseconds < b.milliseconds; });
+    std::printf("%s: jobs=%zu planned=%ld proven=%ld (%.1f%%) worst_gap=%.4f%% median_ms=%.1f "
+                "slowest=%s ms=%.1f\n",
+                name, rows.size(), planned, proven,
+                100.0 * static_cast<double>(proven) / static_cast<double>(rows.size()), worstGap,
+                rows[rows.size() / 2].milliseconds, rows.back().name.c_str(),
+                rows.back().milliseconds);
+}
+
+// The most part types and pieces the limits allow, a hundred pieces each, on the most stock
+// types: ten bought lengths and offcuts for the rest.
+engine::CutList largestCutList() {
+    testing::Random random(4242);
+    testing::CutListKind kind;
+    kind.partTypes = static_cast<int>(engine::kMaxCutListPartTypes);
+    kind.mostPerType = 1;
+    kind.leastStockTypes = 10;
+    kind.mostStockTypes = 10;
+    kind.withOffcuts = false;
+    engine::CutList cutList = testing::randomCutList(random, kind);
+    const std::int64_t each = engine::kMaxCutListPieces / engine::kMaxCutListPartTypes;
+    for (engine::PartType& part : cutList.parts) {
+        part.count = each;
+    }
+    for (engine::StockType& stock : cutList.stock) {
+        stock.count.reset();
+    }
+    while (static_cast<std::int64_t>(cutList.stock.size()) < engine::kMaxCutListStockTypes) {
+        cutList.stock.push_back({engine::Decimal::whole(random.between(5, 40) * 100),
+                                 random.between(1, 3), {}, {}, true});
+    }
+    return cutList;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "largest") {
+        summarize("largest", {solve("largest", largestCutList())});
+        return 0;
+    }
+    const int jobs = argc > 1 ? std::stoi(argv[1]) : 40;
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::stoul(argv[2])) : 1u;
+    testing::Random random(seed);
+    std::vector<std::vector<Row>> byClass;
+    for (const JobClass& jobClass : kClasses) {
+        std::vector<Row>& rows = byClass.emplace_back();
+        for (int j = 0; j < jobs; ++j) {
+            testing::CutListKind kind;
+            kind.partTypes = random.between(jobClass.leastTypes, jobClass.mostTypes);
+            kind.mostPerType = jobClass.mostPerType;
+            kind.costsAreLengths = j % 2 == 0;
+            kind.withOffcuts = random.oneIn(2);
+            kind.limitedCounts = !random.oneIn(4);
+            rows.push_back(solve(std::string(jobClass.name) + "_" + std::to_string(seed) + "_" +
+                                     std::to_string(j),
+                                 testing::randomCutList(random, kind)));
+        }
+    }
+    std::printf("\n");
+    std::vector<Row> upTo100;
+    for (std::size_t c = 0; c < byClass.size(); ++c) {
+        summarize(kClasses[c].name, byClass[c]);
+        if (c < 2) {
+            upTo100.insert(upTo100.end(), byClass[c].begin(), byClass[c].end());
+        }
+    }
+    summarize("up_to_100_types", upTo100);
+}

@@ -1,0 +1,106 @@
+// Cut lists through spaltwerk-batch's run: for seeded random cut lists, text, JSON and SVG come
+// from one plan, and that plan keeps every rule of its cut list (each part cut exactly as often
+// as its count, no stock type used more often than there is of it, every whole fitting with its
+// trim and losses) at the cost and bound the JSON states.
+
+#include <gtest/gtest.h>
+
+#include <libxml/parser.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+
+#include <spaltwerk/engine/cut_list.h>
+#include <spaltwerk/engine/cut_plan.h>
+#include <spaltwerk/formats/cut_list_json.h>
+#include <spaltwerk/tools/batch_run.h>
+#include <spaltwerk/tools/exit_codes.h>
+#include "random_cut_lists.h"
+
+namespace spaltwerk::tools {
+namespace {
+
+using json = nlohmann::json;
+
+struct CutListRun {
+    int exitCode = 0;
+    std::string out;
+    std::string err;
+};
+
+CutListRun runCutListJob(const std::string& jobText, OutputFormat format, bool english) {
+    BatchOptions options;
+    options.format = format;
+    options.languageCode = english ? "E" : "";
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitCode = runBatch(options, jobText, "job.json", out, err);
+    return {exitCode, out.str(), err.str()};
+}
+
+// The plan the JSON document describes, as the engine's plan value.
+engine::CutPlan planOf(const json& plan) {
+    engine::CutPlan cutPlan;
+    for (const json& whole : plan["wholes"]) {
+        engine::CutWhole& cut = cutPlan.wholes.emplace_back();
+        cut.stock = whole["stock"].get<std::size_t>();
+        for (const json& piece : whole["pieces"]) {
+            cut.pieces.push_back(piece["part"].get<std::size_t>());
+        }
+    }
+    return cutPlan;
+}
+
+// A decimal of the JSON document, exactly: its number as written.
+engine::Decimal decimalOf(const json& value) {
+    return engine::parseDecimal(value.dump(), '.', true).value.value_or(engine::Decimal{-1});
+}
+
+TEST(CutListPropertyTest, TextJsonAndSvgShowOneSoundPlan) {
+    spaltwerk::testing::Random random(2412);
+    int plans = 0;
+    for (int n = 0; n < 40; ++n) {
+        spaltwerk::testing::CutListKind kind;
+        kind.partTypes = random.between(1, 12);
+        kind.mostPerType = random.between(1, 20);
+        kind.costsAreLengths = random.oneIn(2);
+        kind.withOffcuts = random.oneIn(2);
+        kind.limitedCounts = !random.oneIn(3);
+        const engine::CutList cutList = spaltwerk::testing::randomCutList(random, kind);
+        const std::string jobText = formats::cutListJson(cutList);
+        const std::string where = "cut list " + std::to_string(n) + ":\n" + jobText;
+        const bool english = n % 2 == 0;
+        const CutListRun text = runCutListJob(jobText, OutputFormat::Text, english);
+        const CutListRun document = runCutListJob(jobText, OutputFormat::Json, english);
+        const CutListRun svg = runCutListJob(jobText, OutputFormat::Svg, english);
+        ASSERT_EQ(text.exitCode, kExitPlan) << where << text.err;
+        ASSERT_EQ(document.exitCode, kExitPlan) << where;
+        ASSERT_EQ(svg.exitCode, kExitPlan) << where;
+        ++plans;
+
+        const json doc = json::parse(document.out);
+        ASSERT_EQ(doc["result"], "plan") << where;
+        const json& plan = doc["plan"];
+        const engine::CutPlan cutPlan = planOf(plan);
+        EXPECT_EQ(engine::planViolation(cutList, cutPlan), std::nullopt) << where;
+        const engine::CutPlanTotals totals = engine::totalsOf(cutList, cutPlan);
+        EXPECT_EQ(decimalOf(plan["cost"]), totals.cost) << where;
+        EXPECT_LE(decimalOf(plan["lowerBound"]), totals.cost) << where;
+        EXPECT_EQ(plan["proven"].get<bool>(), decimalOf(plan["lowerBound"]) == totals.cost)
+            << where;
+        EXPECT_EQ(decimalOf(plan["waste"]), totals.waste) << where;
+        EXPECT_EQ(formats::readCutListJson(doc["job"].dump(), "job", english), cutList) << where;
+
+        // The text names the plan's cost; the diagram is well-formed XML.
+        EXPECT_NE(text.out.find(engine::formatDecimal(totals.cost)), std::string::npos) << where;
+        xmlDoc* parsed = xmlReadMemory(svg.out.data(), static_cast<int>(svg.out.size()), "plan.svg",
+                                       nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR);
+        EXPECT_NE(parsed, nullptr) << where;
+        xmlFreeDoc(parsed);
+    }
+    EXPECT_EQ(plans, 40);
+}
+
+}  // namespace
+}  // namespace spaltwerk::tools
