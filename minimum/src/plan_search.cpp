@@ -9,6 +9,7 @@
 #include "largest_rest.h"
 #include "plan_building.h"
 #include "relaxation_dive.h"
+#include "whole_emptying.h"
 
 namespace spaltwerk::minimum {
 
@@ -112,6 +113,7 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
         }
     }
     if (best.plan()) {
+        emptyWholes(instance, *best.plan(), limits.emptyingChecks);
         enlargeLargestRest(instance, *best.plan(), limits.improvementPasses);
         result.plan = std::move(best.plan());
         result.lowerBound = std::min(result.lowerBound, costOf(instance, *result.plan));

@@ -16,8 +16,8 @@ struct PlanSearchResult {
 };
 
 // The cheapest plan within the limits: the relaxation with its proven bound, its solution rounded
-// down, CBC over its columns, dives and where a gap remains branch and price; then the largest
-// rest enlarged.
+// down, dives, CBC over its columns and where a gap remains branch and price; then wholes emptied
+// into the others where their pieces fit, and the largest rest enlarged.
 // start is a valid plan to beat, where one is known. Stops as soon as a plan meets the bound.
 PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
                                     const std::optional<Wholes>& start, const WorkLimits& limits);

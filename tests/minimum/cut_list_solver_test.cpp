@@ -133,6 +133,17 @@ TEST(CutListSolverTest, RemnantOfTheWholeThatLeavesEnough) {
     EXPECT_EQ(totals.waste, units(400));
 }
 
+TEST(CutListSolverTest, WholeWhosePiecesFitElsewhereLeavesThePlan) {
+    // Free offcuts: every plan costs nothing. The greedy start cuts 600 and 300 from one offcut,
+    // 300 and 250 from a second, and 250 from a third; the third's piece fits into the first.
+    CutList cutList = example({{units(1000), 5, {}, {}, true}},
+                              {{units(600), 1, {}}, {units(300), 2, {}}, {units(250), 2, {}}});
+    const CutListOutcome outcome = solveCutList(cutList);
+    const CutListSolution& solution = solutionOf(outcome, "free offcuts");
+    expectSound(cutList, solution, "free offcuts");
+    EXPECT_EQ(solution.plan.wholes.size(), 2u);
+}
+
 TEST(CutListSolverTest, StockThatRunsShortNamesThePartsLeftOver) {
     CutList cutList = example({{units(1000), 2, {}, {}, false}, {units(500), 1, {}, {}, true}},
                               {{units(900), 3, {}}, {units(450), 1, {}}});

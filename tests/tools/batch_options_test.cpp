@@ -102,6 +102,7 @@ TEST(BatchOptionsTest, UsageErrorsNameTheProblemAndExitWith64) {
         {{"--parts", "p.csv", "--stock", "s.csv", "job.json"}, "exclude each other"},
         {{"--loss", "3", "job.json"}, "--loss goes with --parts and --stock"},
         {{"--remnant", "500"}, "--remnant goes with --parts and --stock"},
+        {{"--minimum", "--parts", "p.csv", "--stock", "s.csv"}, "--minimum goes with"},
     };
     for (const auto& [args, named] : cases) {
         const Parsed parsed = parse(args);

@@ -50,6 +50,9 @@ std::optional<std::string> tableProblem(const CLI::App& app) {
     if (parts && app.count("JOBFILE") > 0) {
         return "a job file and --parts/--stock exclude each other";
     }
+    if (parts && app.count("--minimum") > 0) {
+        return "--minimum goes with the window's job files, not with --parts/--stock";
+    }
     for (const char* figure : {"--loss", "--trim", "--remnant"}) {
         if (!parts && app.count(figure) > 0) {
             return std::string(figure) + " goes with --parts and --stock";
@@ -66,8 +69,9 @@ void addOptions(CLI::App& app, BatchOptions& options, std::string& format, std::
         ->check(CLI::IsMember({"D", "E"}))
         ->option_text("D|E");
     app.add_flag("--stats", options.stats,
-                 "figures on standard error: steps, limit_hit, wholes, waste, waste_before_last, "
-                 "lower_bound, and with --minimum proven");
+                 "figures on standard error: for a job file steps, limit_hit, wholes, waste, "
+                 "waste_before_last, lower_bound, and with --minimum proven; for a cut list "
+                 "wholes, cost, lower_bound, proven, waste, remnants");
     app.add_option("--format", format,
                    "text: the output area's lines (the default); json: job and plan as one "
                    "object; svg: the cutting diagram")

@@ -69,6 +69,11 @@ engine::CutList cutListFromTables(const CutListTables& tables, std::string_view 
 
 int runCutList(const BatchOptions& options, const engine::CutList& cutList, std::ostream& out,
                std::ostream& err) {
+    if (options.minimum) {
+        // A cut list's plan is always the solver's: the option would only mislead.
+        throw UsageError("--minimum goes with the window's job files; a cut list is always "
+                         "planned for the least cost");
+    }
     const bool english = options.english();
     if (const std::optional<engine::CutListRefusal> refusal = engine::checkCutList(cutList)) {
         refuse(options, cutList, engine::refusalMessage(cutList, *refusal, english), out, err);

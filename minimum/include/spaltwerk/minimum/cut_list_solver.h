@@ -20,7 +20,8 @@ struct CutListSolution {
     bool proven = false;         // cost == lowerBound
 };
 
-// The stock could not hold the parts: those left over by a plan that holds as many as it can.
+// The stock could not hold the parts: those that a greedy plan (the stock type that costs least
+// per length of its pieces, filled largest first, whole after whole) leaves over.
 struct StockShortage {
     std::vector<engine::PartCount> leftOver;
     bool proven = false;  // no plan holds them all; else none was found within the limits
@@ -29,8 +30,8 @@ struct StockShortage {
 using CutListOutcome = std::variant<CutListSolution, StockShortage>;
 
 // The plan of least cost (engine::costOf each whole) for a cut list that checkCutList accepts,
-// within the limits; among plans found of equal cost the fewer wholes, and the largest rest
-// made larger where pieces can move. Limits are counts, never time: the same cut list gives
+// within the limits; then, at no more cost, wholes emptied into the others where their pieces
+// fit, and the largest rest made larger where pieces can move. Limits are counts, never time: the same cut list gives
 // the same plan on every machine.
 CutListOutcome solveCutList(const engine::CutList& acceptedCutList,
                             const WorkLimits& limits = cutListWorkLimits());

@@ -15,7 +15,8 @@ struct WorkLimits {
     long integerNodes = 20'000;     // CBC's nodes over the columns (0: CBC is left out)
     int diveSteps = 600;            // relaxations solved again while diving, in all
     long branchNodes = 1000;        // nodes of the branch and price where a gap remains
-    int improvementPasses = 64;     // passes that enlarge the largest rest
+    long emptyingChecks = 2'000'000;  // checks whether a piece fits another whole, to empty one
+    int improvementPasses = 64;       // passes that enlarge the largest rest
 };
 
 // The limits for cut lists: CBC left out, since over the columns of many part types its search

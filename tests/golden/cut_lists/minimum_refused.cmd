@@ -1,0 +1,1 @@
+--minimum carport.json
