@@ -140,7 +140,9 @@ fi
 
 # The manual pages: each renders without a warning from groff, names its program and its
 # options; spaltwerk-batch's also the job format, the exit codes and an example.
-render() { gzip -dc "$1" | LC_ALL=C.UTF-8 groff -man -Tutf8 "${@:2}" 2>&1; }
+# -k: preconv, as man-db renders a page, so that UTF-8 in a page (the German column names) reads
+# as UTF-8.
+render() { gzip -dc "$1" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 "${@:2}" 2>&1; }
 for program in spaltwerk spaltwerk-batch; do
     page=$root/usr/share/man/man1/$program.1.gz
     warnings=$(render "$page" -ww -z)
