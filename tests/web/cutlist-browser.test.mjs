@@ -72,6 +72,14 @@ async function assertNative(page, json, lang) {
   assert.match(image.alt, /\S/);
 }
 
+// Types cells one after the other, Tab between them, as a person does.
+async function typeCells(page, cells) {
+  for (const [i, cell] of cells.entries()) {
+    if (i > 0) await page.keyboard.press('Tab');
+    if (cell) await page.keyboard.type(cell);
+  }
+}
+
 describe('the cut list on the page', { skip }, () => {
   test('typed key by key, rows added with the keyboard, in both languages', async () => {
     for (const lang of ['D', 'E']) {
@@ -79,16 +87,16 @@ describe('the cut list on the page', { skip }, () => {
         await page.goto(`${server.url}#lang=${lang}`);
         await page.click('#tab-cutlist');
         await page.focus('#stock-rows input[data-column=size]');
-        await page.keyboard.type('6000\t4\t27,5\tKVH 6 m');
+        await typeCells(page, ['6000', '4', '27,5', 'KVH 6 m']);
         // To the row's remove button, then Add row: the new row's first cell takes the focus.
         await page.keyboard.press('Tab');
         await page.keyboard.press('Tab');
         await page.keyboard.press('Tab');
         await page.keyboard.press('Enter');
-        await page.keyboard.type('2650\t1\t\tLager\t');
+        await typeCells(page, ['2650', '1', '', 'Lager', '']);
         await page.keyboard.press('Space');
         await page.focus('#parts-rows input[data-column=size]');
-        await page.keyboard.type('2408\t5\tSparren');
+        await typeCells(page, ['2408', '5', 'Sparren']);
         // Enter in the last row adds one, in the same column.
         await page.keyboard.press('Enter');
         await page.keyboard.type('Pfette');
@@ -97,7 +105,7 @@ describe('the cut list on the page', { skip }, () => {
         await page.keyboard.press('Shift+Tab');
         await page.keyboard.type('1100,5');
         await page.focus('#cutlist-lossPerCut');
-        await page.keyboard.type('3\t10\t500\tDachstuhl <Haus> 3');
+        await typeCells(page, ['3', '10', '500', 'Dachstuhl <Haus> 3']);
         await cutListAnswered(page, () => page.keyboard.press('Enter'));
         const form = {
           ...blankCutList(),
@@ -269,11 +277,8 @@ describe('the cut list on the page', { skip }, () => {
         await held;
         await route.continue().catch(() => {});
       });
-      await page.goto(server.url);
-      await page.click('#tab-cutlist');
-      await page.evaluate((kept) => localStorage.setItem('spaltwerk.cutlist', JSON.stringify(kept)), formFrom(ROOF));
-      await page.reload();
-      await page.click('#cutlist-calculate');
+      // The address fills the form and calculates, while the module is held back.
+      await page.goto(address(ROOF, 'D'));
       await page.waitForFunction((text) => document.getElementById('cutlist-summary').textContent === text, message('D', ['cutListWorking']));
       // The page stays usable while the module loads and works.
       await page.fill('#cutlist-text', 'still typing');
@@ -287,9 +292,7 @@ describe('the cut list on the page', { skip }, () => {
       assert.deepEqual(seen.parts, blankCutList().parts);
       assert.equal(await page.evaluate(() => localStorage.getItem('spaltwerk.cutlist')), null);
       // The next calculation starts afresh and is the first to land.
-      await page.evaluate((kept) => localStorage.setItem('spaltwerk.cutlist', JSON.stringify(kept)), formFrom(ROOF));
-      await page.reload();
-      await cutListAnswered(page, () => page.click('#cutlist-calculate'));
+      await cutListAnswered(page, () => page.goto(address(ROOF, 'D')));
       await assertNative(page, ROOF, 'D');
     });
   });

@@ -275,17 +275,33 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     showPrintable();
   }
 
+  // Says that the module could not be had or failed.
+  function failed(error) {
+    notice(error.loading ? t('cutListUnavailable') : t('cutListFailed', error.message), true);
+  }
+
   // Stops the module's work under way: its worker ends, since a large cut list may take it
   // seconds that the next request needs.
   function stopWork() {
     if (client.busy) client.stop();
   }
 
+  // The module's answer to a request; while it takes longer than a moment (the module loading,
+  // a large cut list) the page says it is working. Rejects where the worker failed or stopped.
   async function call(op, args) {
-    const { value } = await client.call(op, { ...args, lang: lang() });
-    // The module answered: the service worker keeps it, so that the next visit has it offline.
-    keepSolver();
-    return value;
+    const before = ui.summary.textContent;
+    const slow = setTimeout(() => {
+      ui.summary.textContent = t('cutListWorking');
+    }, 300);
+    try {
+      const { value } = await client.call(op, { ...args, lang: lang() });
+      // The module answered: the service worker keeps it, so that the next visit has it offline.
+      keepSolver();
+      return value;
+    } finally {
+      clearTimeout(slow);
+      if (ui.summary.textContent === t('cutListWorking')) ui.summary.textContent = before;
+    }
   }
 
   async function calculate({ focus = true } = {}) {
@@ -297,20 +313,15 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     notice('');
     ui.message.textContent = '';
     const { json, rows } = cutListJob(state.form);
-    const slow = setTimeout(() => {
-      if (request === state.request) ui.summary.textContent = t('cutListWorking');
-    }, 300);
+    ui.summary.textContent = '';
     let answer;
     try {
       answer = await call('cutList', { jobJson: json, fileName: FORM_FILE, date: today() });
     } catch (error) {
       if (request !== state.request) return;
-      ui.summary.textContent = '';
-      notice(error.loading ? t('cutListUnavailable') : t('cutListFailed', error.message), true);
+      failed(error);
       performance.mark('spaltwerk-cutlist');
       return;
-    } finally {
-      clearTimeout(slow);
     }
     if (request !== state.request) return;
     showAnswer(answer, rows, focus);
@@ -327,22 +338,26 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     clearOutput();
     ui.linkOutput.hidden = true;
     notice('');
+    clearTimeout(keepSoon);
     saveCutList(null);
     focusCell('stock', 0, 'size');
   }
 
   // Reads a file through the module, for the form (kind json) or one table (parts, stock):
-  // its answer, or null where it said why it could not.
-  async function readFile(content, kind, fileName, refusedText = (detail) => t('cutListFileRefused', detail)) {
+  // its answer, or null where it said why it could not, or where a Calculate or Reset since
+  // overtook it (then saying nothing).
+  async function readFile(content, kind, fileName) {
+    const request = state.request;
     let answer;
     try {
       answer = await call('cutListFiles', { content, kind, fileName });
     } catch (error) {
-      notice(error.loading ? t('cutListUnavailable') : t('cutListFailed', error.message), true);
+      if (request === state.request) failed(error);
       return null;
     }
+    if (request !== state.request) return null;
     if (answer.result === 'read') return answer;
-    notice(refusedText(answer.message ?? answer.result), true);
+    notice(t('cutListFileRefused', answer.message ?? answer.result), true);
     return null;
   }
 
@@ -389,13 +404,15 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     clearInvalid();
     ui.message.textContent = '';
     const { json, rows } = cutListJob(state.form);
+    const request = state.request;
     let answer;
     try {
       answer = await call('cutListFiles', { content: json, kind: 'json', fileName: FORM_FILE });
     } catch (error) {
-      notice(error.loading ? t('cutListUnavailable') : t('cutListFailed', error.message), true);
+      if (request === state.request) failed(error);
       return null;
     }
+    if (request !== state.request) return null;
     if (answer.result === 'read') return answer;
     showAnswer(answer, rows, true);
     return null;
@@ -429,7 +446,7 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     }
     if (asked.lang) setLang(asked.lang);
     if (!available) return;
-    const answer = await readFile(asked.json, 'json', t('addressFile'), (detail) => t('cutListFileRefused', detail));
+    const answer = await readFile(asked.json, 'json', t('addressFile'));
     if (answer) await takeCutList(answer.cutList);
   }
 

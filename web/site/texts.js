@@ -129,7 +129,7 @@ export const TEXTS = {
     totalsCost: 'Kosten',
     totalsJob: 'Auftrag',
     totalsWaste: (waste, remnants, count) =>
-      `Abfall ${waste}; ${count === 1 ? '1 Reststück' : `${count} Reststücke`}, ${remnants} insgesamt`,
+      `Abfall ${waste}; ${count === 0 ? 'keine Reststücke' : `${count === 1 ? '1 Reststück' : `${count} Reststücke`}, ${remnants} insgesamt`}`,
     totalsBound: (bound, proven) => (proven ? `Bewiesen günstigster Plan (untere Schranke ${bound})` : `Untere Schranke ${bound}: nicht bewiesen, dass es nicht günstiger geht`),
     cutListDiagramAlt: (bars) => `Schnittbild der Zuschnittliste: ${bars === 1 ? '1 Stab' : `${bars} Stäbe`}`,
     cellsPasted: (rows, cut) =>
@@ -256,7 +256,7 @@ export const TEXTS = {
     totalsCost: 'Cost',
     totalsJob: 'Job',
     totalsWaste: (waste, remnants, count) =>
-      `Waste ${waste}; ${count === 1 ? '1 remnant' : `${count} remnants`}, ${remnants} in all`,
+      `Waste ${waste}; ${count === 0 ? 'no remnants' : `${count === 1 ? '1 remnant' : `${count} remnants`}, ${remnants} in all`}`,
     totalsBound: (bound, proven) => (proven ? `Proven cheapest plan (lower bound ${bound})` : `Lower bound ${bound}: not proven that no plan costs less`),
     cutListDiagramAlt: (bars) => `Cutting diagram of the cut list: ${bars === 1 ? '1 bar' : `${bars} bars`}`,
     cellsPasted: (rows, cut) =>
