@@ -42,10 +42,11 @@ struct Branching {
 class Search {
   public:
     Search(const CuttingInstance& instance, const std::vector<StockPattern>& columns,
-           std::int64_t incumbentCost, const WorkLimits& limits)
+           std::int64_t incumbentCost, SearchWork& work)
         : instance_(instance),
           open_(wholeProblem(instance)),
-          limits_(limits),
+          work_(work),
+          limits_(work.limits),
           grid_(costGrid(instance)),
           master_(instance, open_.demand, open_.stockLeft, true),
           excluded_(instance.stocks.size()),
@@ -61,7 +62,7 @@ class Search {
   private:
     // The node under the current bounds and all below it; parentBound holds for all of them.
     void explore(std::int64_t parentBound) {
-        if (nodes_++ >= limits_.branchNodes) {
+        if (nodes_++ >= limits_.branchNodes || work_.exhausted()) {
             stopped_ = true;
             return;
         }
@@ -70,7 +71,7 @@ class Search {
             return;
         }
         const std::vector<double> usage = master_.usage();
-        offer(roundedDownPlan(instance_, master_.columns(), usage));
+        offer(roundedDownPlan(instance_, master_.columns(), usage, incumbentCost_));
         if (*bound >= incumbentCost_) {
             return;
         }
@@ -99,7 +100,7 @@ class Search {
     std::optional<std::int64_t> solveNode(std::int64_t parentBound) {
         while (master_.solve()) {
             const Duals program = master_.duals();
-            const PricingRound round(instance_, open_, program, master_, limits_, &excluded_);
+            const PricingRound round(instance_, open_, program, master_, work_, &excluded_);
             if (round.converged()) {
                 return std::max(parentBound, roundedBound(master_.objective(), grid_));
             }
@@ -203,6 +204,7 @@ class Search {
 
     const CuttingInstance& instance_;
     const OpenProblem open_;
+    SearchWork& work_;
     const WorkLimits& limits_;
     const std::int64_t grid_;
     RestrictedMaster master_;
@@ -218,8 +220,8 @@ class Search {
 
 BranchAndPriceResult branchAndPrice(const CuttingInstance& instance,
                                     const std::vector<StockPattern>& columns,
-                                    std::int64_t incumbentCost, const WorkLimits& limits) {
-    return Search(instance, columns, incumbentCost, limits).run();
+                                    std::int64_t incumbentCost, SearchWork& work) {
+    return Search(instance, columns, incumbentCost, work).run();
 }
 
 }  // namespace spaltwerk::minimum

@@ -7,6 +7,7 @@
 #include <spaltwerk/minimum/minimum_plan.h>
 
 #include "cutting_instance.h"
+#include "search_work.h"
 
 namespace spaltwerk::minimum {
 
@@ -24,6 +25,6 @@ struct BranchAndPriceResult {
 // first. Stops after limits.branchNodes nodes.
 BranchAndPriceResult branchAndPrice(const CuttingInstance& instance,
                                     const std::vector<StockPattern>& columns,
-                                    std::int64_t incumbentCost, const WorkLimits& limits);
+                                    std::int64_t incumbentCost, SearchWork& work);
 
 }  // namespace spaltwerk::minimum

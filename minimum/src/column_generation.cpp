@@ -43,13 +43,19 @@ std::vector<StockPattern> singleTypeColumns(const CuttingInstance& instance,
         if (!open.available(s)) {
             continue;
         }
+        const int most = mostPiecesPerWhole(instance, s, open.demand);
         for (std::size_t t = 0; t < instance.types.size(); ++t) {
             if (open.demand[t] == 0 || !instance.stocks[s].rule.fits(instance.types[t].length, 1)) {
                 continue;
             }
             StockPattern pattern{s, TypeCounts(instance.types.size(), 0)};
-            pattern.counts[t] = std::min<std::int64_t>(
-                open.demand[t], mostPiecesPerWhole(instance, s, open.demand));
+            pattern.counts[t] = std::min(open.demand[t], most);
+            const std::int64_t length = instance.types[t].length;
+            if (length > 0) {
+                // As many as fit: the first piece needs no room beyond its own.
+                const std::int64_t fitting = instance.stocks[s].rule.capacity() / length;
+                pattern.counts[t] = static_cast<int>(std::min<std::int64_t>(pattern.counts[t], fitting));
+            }
             while (!fits(instance, pattern)) {
                 --pattern.counts[t];  // a single piece fits: checked above
             }
@@ -71,10 +77,20 @@ bool smoothed(const CuttingInstance& instance) {
 
 }  // namespace
 
+std::int64_t priceBoundOf(const CuttingInstance& instance, std::int64_t costBound) {
+    if (instance.priceScale == 1) {
+        return costBound;
+    }
+    // A plan's cost is its price scaled and its wholes, at most one a part.
+    const std::int64_t grid = std::max<std::int64_t>(priceGrid(instance), 1);
+    const std::int64_t beyond = std::max<std::int64_t>(costBound - instance.parts, 0);
+    const std::int64_t price = (beyond + instance.priceScale - 1) / instance.priceScale;
+    return (price + grid - 1) / grid * grid;
+}
+
 PricingRound::PricingRound(const CuttingInstance& instance, const OpenProblem& open,
                            const Duals& duals, const RestrictedMaster& master,
-                           const WorkLimits& limits,
-                           const std::vector<std::set<TypeCounts>>* excluded)
+                           SearchWork& work, const std::vector<std::set<TypeCounts>>* excluded)
     : patterns_(instance.stocks.size()),
       alsoWorthMore_(instance.stocks.size()),
       bestKnown_(instance.stocks.size(), false),
@@ -88,17 +104,20 @@ PricingRound::PricingRound(const CuttingInstance& instance, const OpenProblem& o
         const std::set<TypeCounts>* passedOver = excluded == nullptr ? nullptr : &(*excluded)[s];
         PricedPattern priced;
         const double threshold = costs_[s] + tolerance(costs_[s]);
+        const WorkLimits& limits = work.limits;
         if (limits.quickPricingNodes > 0) {
             priced = priceBestPattern(instance, s, open.demand, duals.pieceValues,
-                                      limits.quickPricingNodes, passedOver, threshold,
-                                      limits.patternsPerPricing - 1);
+                                      work.pricingNodes(limits.quickPricingNodes), passedOver,
+                                      threshold, limits.patternsPerPricing - 1);
+            work.spendPricingNodes(priced.nodes);
         }
         const bool enough = priced.finished || (!priced.pattern.empty() &&
                                                 priced.value > costs_[s] + tolerance(costs_[s]));
         if (!enough) {
             priced = priceBestPattern(instance, s, open.demand, duals.pieceValues,
-                                      limits.pricingNodes, passedOver, threshold,
+                                      work.pricingNodes(limits.pricingNodes), passedOver, threshold,
                                       limits.patternsPerPricing - 1);
+            work.spendPricingNodes(priced.nodes);
         }
         mostWorth_[s] = priced.upperBound;
         if (!priced.pattern.empty()) {
@@ -151,10 +170,25 @@ double worthOf(const StockPattern& pattern, const Duals& duals) {
 
 LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProblem& open,
                                  const std::vector<StockPattern>& startColumns,
-                                 std::int64_t stopAt, const WorkLimits& limits) {
+                                 std::int64_t stopAt, SearchWork& work) {
+    const WorkLimits& limits = work.limits;
     LinearRelaxation result;
     const std::int64_t grid = costGrid(instance);
     result.lowerBound = std::min(elementaryBound(instance, open.demand), stopAt);
+    result.priceBound = instance.priceScale > 1 ? 0 : result.lowerBound;
+    // Where the costs are the prices, the price bound is the cost bound; else the same values
+    // bound the price too, divided by its scale.
+    const auto raisePriceBound = [&](const std::vector<double>& values,
+                                     const std::vector<double>& mostWorth) {
+        if (instance.priceScale > 1) {
+            const DualBound price = dualBound(instance, open.demand, open.stockLeft, values,
+                                              mostWorth, Measure::Price);
+            if (!price.infeasible) {
+                result.priceBound = std::max(result.priceBound,
+                                             roundedBound(price.cost, priceGrid(instance)));
+            }
+        }
+    };
     RestrictedMaster master(instance, open.demand, open.stockLeft);
     master.addAll(startColumns);
     master.addAll(singleTypeColumns(instance, open, master.exact()));
@@ -167,17 +201,19 @@ LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProb
         const bool atProgram = !centre;
         std::optional<PricingRound> round(std::in_place, instance, open,
                                           atProgram ? program : between(*centre, program), master,
-                                          limits, nullptr);
-        DualBound bound = dualBound(instance, open.demand, open.stockLeft,
-                                    atProgram ? program.pieceValues
-                                              : between(*centre, program).pieceValues,
-                                    round->mostWorth());
+                                          work, nullptr);
+        const std::vector<double> values =
+            atProgram ? program.pieceValues : between(*centre, program).pieceValues;
+        DualBound bound =
+            dualBound(instance, open.demand, open.stockLeft, values, round->mostWorth());
+        raisePriceBound(values, round->mostWorth());
         std::vector<StockPattern> improving = round->improving(instance, program, master);
         if (!atProgram && improving.empty() && !bound.infeasible) {
             // Nothing from the smoothed duals: the program's own decide, and the centre moves.
-            round.emplace(instance, open, program, master, limits, nullptr);
+            round.emplace(instance, open, program, master, work, nullptr);
             const DualBound own = dualBound(instance, open.demand, open.stockLeft,
                                             program.pieceValues, round->mostWorth());
+            raisePriceBound(program.pieceValues, round->mostWorth());
             if (own.infeasible || own.cost > bound.cost) {
                 bound = own;
             }
@@ -196,6 +232,7 @@ LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProb
         // A bound beyond a known plan's cost is no number to trust.
         result.lowerBound =
             std::max(result.lowerBound, std::min(roundedBound(bound.cost, grid), stopAt));
+        result.priceBound = std::max(result.priceBound, priceBoundOf(instance, result.lowerBound));
         if (improving.empty() && round->converged()) {
             result.converged = true;
             break;

@@ -9,6 +9,7 @@
 
 #include "cutting_instance.h"
 #include "restricted_master.h"
+#include "search_work.h"
 
 namespace spaltwerk::minimum {
 
@@ -17,6 +18,7 @@ struct LinearRelaxation {
     std::vector<double> usage;          // the relaxation's value of each column
     double objective = 0.0;             // cost of the last restricted relaxation
     std::int64_t lowerBound = 0;        // proven: no plan costs less (a multiple of the cost grid)
+    std::int64_t priceBound = 0;        // proven: no plan's price is less
     bool converged = false;             // no pattern could improve the relaxation
     bool infeasible = false;            // proven: no plan exists
 };
@@ -26,7 +28,7 @@ class PricingRound {
   public:
     // Patterns in excluded (per stock type; may be null) are passed over.
     PricingRound(const CuttingInstance& instance, const OpenProblem& open, const Duals& duals,
-                 const RestrictedMaster& master, const WorkLimits& limits,
+                 const RestrictedMaster& master, SearchWork& work,
                  const std::vector<std::set<TypeCounts>>* excluded);
 
     // At least what the most valuable pattern of each stock type is worth (0 where none is left).
@@ -54,7 +56,11 @@ class PricingRound {
 // stopAt (the cost of a known plan, or more) or cannot rise further, or at the column limit.
 LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProblem& open,
                                  const std::vector<StockPattern>& startColumns,
-                                 std::int64_t stopAt, const WorkLimits& limits);
+                                 std::int64_t stopAt, SearchWork& work);
+
+// What a bound on the cost says of the price: no less than the cost less the most wholes a plan
+// has, over the price scale, rounded up to the price grid.
+std::int64_t priceBoundOf(const CuttingInstance& instance, std::int64_t costBound);
 
 // The worth of a pattern's pieces under the duals.
 double worthOf(const StockPattern& pattern, const Duals& duals);

@@ -21,6 +21,28 @@ struct CutListInstance {
     std::int64_t costStep = 1;  // thousandths
 };
 
+// Among plans of one price the fewer wholes: each whole costs its price scaled by more than the
+// most wholes a plan can have, and one more. Where a single stock type has its price, the price
+// counts the wholes already; where the scaled costs could overflow, ties stay as they fall.
+void countFewerWholesFirst(CuttingInstance& instance) {
+    std::int64_t mostPrice = 0;
+    bool anyFree = false;
+    for (const StockType& stock : instance.stocks) {
+        mostPrice = std::max(mostPrice, stock.price);
+        anyFree = anyFree || stock.price == 0;
+    }
+    const std::int64_t scale = static_cast<std::int64_t>(instance.parts) + 1;
+    const double mostPlanCost = (static_cast<double>(mostPrice) * static_cast<double>(scale) + 1) *
+                                static_cast<double>(instance.parts);
+    if ((instance.stocks.size() < 2 && !anyFree) || mostPlanCost > 1e18) {
+        return;
+    }
+    instance.priceScale = scale;
+    for (StockType& stock : instance.stocks) {
+        stock.cost = stock.price * scale + 1;
+    }
+}
+
 CutListInstance instanceOf(const engine::CutList& cutList) {
     CutListInstance made;
     CuttingInstance& instance = made.instance;
@@ -41,8 +63,8 @@ CutListInstance instanceOf(const engine::CutList& cutList) {
             // No plan needs more wholes than parts.
             count = static_cast<int>(std::min(*stock.count, parts));
         }
-        instance.stocks.push_back(
-            {engine::wholeRuleOf(cutList, s), count, engine::costOf(stock).thousandths / made.costStep});
+        const std::int64_t price = engine::costOf(stock).thousandths / made.costStep;
+        instance.stocks.push_back({engine::wholeRuleOf(cutList, s), count, price, price});
     }
     std::vector<std::size_t> order(cutList.parts.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -59,6 +81,7 @@ CutListInstance instanceOf(const engine::CutList& cutList) {
             made.partOfType.push_back(p);
         }
     }
+    countFewerWholesFirst(instance);
     return made;
 }
 
@@ -96,6 +119,10 @@ WorkLimits cutListWorkLimits() {
     limits.integerNodes = 0;
     limits.quickPricingNodes = 1000;
     limits.patternsPerPricing = 8;
+    // Lists of many part types need more columns, and a budget that ends the search by counts
+    // after about ten seconds on the largest the limits allow.
+    limits.columns = 10'000;
+    limits.searchPricingNodes = 150'000'000;
     return limits;
 }
 
@@ -118,7 +145,7 @@ CutListOutcome solveCutList(const engine::CutList& acceptedCutList, const WorkLi
     }
     CutListSolution solution;
     solution.plan = cutPlanOf(made, *searched.plan);
-    solution.cost.thousandths = costOf(made.instance, *searched.plan) * made.costStep;
+    solution.cost.thousandths = priceOf(made.instance, *searched.plan) * made.costStep;
     solution.lowerBound.thousandths = searched.lowerBound * made.costStep;
     solution.proven = solution.cost == solution.lowerBound;
     return solution;

@@ -88,6 +88,14 @@ std::int64_t costOf(const CuttingInstance& instance, const Wholes& wholes) {
     return cost;
 }
 
+std::int64_t priceOf(const CuttingInstance& instance, const Wholes& wholes) {
+    std::int64_t price = 0;
+    for (const StockPattern& whole : wholes) {
+        price += instance.stocks[whole.stock].price;
+    }
+    return price;
+}
+
 std::int64_t restOf(const CuttingInstance& instance, const StockPattern& whole) {
     std::int64_t sizes = 0;
     std::int64_t pieces = 0;
@@ -130,6 +138,14 @@ std::int64_t costGrid(const CuttingInstance& instance) {
     std::int64_t grid = 0;
     for (const StockType& stock : instance.stocks) {
         grid = std::gcd(grid, stock.cost);
+    }
+    return grid;
+}
+
+std::int64_t priceGrid(const CuttingInstance& instance) {
+    std::int64_t grid = 0;
+    for (const StockType& stock : instance.stocks) {
+        grid = std::gcd(grid, stock.price);
     }
     return grid;
 }

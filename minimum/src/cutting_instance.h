@@ -16,12 +16,14 @@ struct PartType {
     int count = 0;
 };
 
-// One stock type: what a whole of it may hold, how many there are, and what one costs, in the
-// instance's own unit of cost.
+// One stock type: what a whole of it may hold, how many there are, what one costs (price) and
+// what the search minimises for it (cost): the price, or the price scaled and one more, so that
+// among plans of one price the fewer wholes cost less (CuttingInstance::priceScale).
 struct StockType {
     engine::WholeRule rule;
     std::optional<int> count;  // none: as many as needed
     std::int64_t cost = 1;
+    std::int64_t price = 1;
 };
 
 // Which rest the plans' wholes compare when the largest one is sought: the window's (the whole
@@ -35,6 +37,9 @@ struct CuttingInstance {
     std::vector<StockType> stocks;
     int parts = 0;
     RestMeasure restMeasure = RestMeasure::WholeLessSizes;
+    // cost = price * priceScale + (priceScale > 1 ? 1 : 0): with a scale above the most wholes
+    // any plan has, the least cost is the least price, then the fewest wholes.
+    std::int64_t priceScale = 1;
 };
 
 // Pieces a whole by type, in the order of CuttingInstance::types.
@@ -74,14 +79,16 @@ int mostPiecesPerWhole(const CuttingInstance& instance, std::size_t stock,
                        const std::vector<int>& demand);
 
 std::int64_t costOf(const CuttingInstance& instance, const Wholes& wholes);
+std::int64_t priceOf(const CuttingInstance& instance, const Wholes& wholes);
 std::int64_t restOf(const CuttingInstance& instance, const StockPattern& whole);
 
 // Whether the wholes hold exactly the job's parts, each whole fitting and no stock type used
 // more often than there is of it.
 bool isPlanOf(const CuttingInstance& instance, const Wholes& wholes);
 
-// The greatest common divisor of the stock types' costs: every plan costs a multiple of it.
-// 0 where every whole is free.
+// The greatest common divisor of the stock types' costs, or prices: every plan costs a multiple
+// of it. 0 where every whole is free.
 std::int64_t costGrid(const CuttingInstance& instance);
+std::int64_t priceGrid(const CuttingInstance& instance);
 
 }  // namespace spaltwerk::minimum

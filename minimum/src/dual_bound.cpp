@@ -19,14 +19,15 @@ struct PlanCosts {
 };
 
 PlanCosts planCostsOf(const CuttingInstance& instance, const std::vector<int>& demand,
-                      const std::vector<std::optional<int>>& stockLeft) {
+                      const std::vector<std::optional<int>>& stockLeft,
+                      const std::vector<double>& stockCosts) {
     PlanCosts costs;
     double parts = 0.0;
     for (const int count : demand) {
         parts += count;
     }
     for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
-        const double cost = static_cast<double>(instance.stocks[s].cost);
+        const double cost = stockCosts[s];
         costs.most += stockLeft[s] ? cost * *stockLeft[s] : cost * parts;
     }
     for (std::size_t t = 0; t < demand.size(); ++t) {
@@ -43,19 +44,26 @@ PlanCosts planCostsOf(const CuttingInstance& instance, const std::vector<int>& d
 
 DualBound dualBound(const CuttingInstance& instance, const std::vector<int>& demand,
                     const std::vector<std::optional<int>>& stockLeft,
-                    const std::vector<double>& values, const std::vector<double>& mostWorth) {
+                    const std::vector<double>& values, const std::vector<double>& mostWorth,
+                    Measure measure) {
+    const double share =
+        measure == Measure::Price ? 1.0 / static_cast<double>(instance.priceScale) : 1.0;
+    std::vector<double> stockCosts;
+    for (const StockType& stock : instance.stocks) {
+        stockCosts.push_back(
+            static_cast<double>(measure == Measure::Price ? stock.price : stock.cost));
+    }
     double covered = 0.0;
     for (std::size_t t = 0; t < demand.size(); ++t) {
-        covered += demand[t] * values[t];
+        covered += demand[t] * values[t] * share;
     }
     double largestScale = std::numeric_limits<double>::infinity();
     double limitedWorth = 0.0;
     for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
-        const double worth = std::max(mostWorth[s], 0.0);
+        const double worth = std::max(mostWorth[s], 0.0) * share;
         if (!stockLeft[s]) {
             if (worth > 0.0) {
-                largestScale =
-                    std::min(largestScale, static_cast<double>(instance.stocks[s].cost) / worth);
+                largestScale = std::min(largestScale, stockCosts[s] / worth);
             }
         } else {
             limitedWorth += *stockLeft[s] * worth;
@@ -65,8 +73,7 @@ DualBound dualBound(const CuttingInstance& instance, const std::vector<int>& dem
         double value = scale * covered;
         for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
             if (stockLeft[s]) {
-                const double beyond = scale * std::max(mostWorth[s], 0.0) -
-                                      static_cast<double>(instance.stocks[s].cost);
+                const double beyond = scale * std::max(mostWorth[s], 0.0) * share - stockCosts[s];
                 value -= *stockLeft[s] * std::max(0.0, beyond);
             }
         }
@@ -87,7 +94,7 @@ DualBound dualBound(const CuttingInstance& instance, const std::vector<int>& dem
     }
     for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
         if (stockLeft[s] && mostWorth[s] > 0.0) {
-            const double scale = static_cast<double>(instance.stocks[s].cost) / mostWorth[s];
+            const double scale = stockCosts[s] / (mostWorth[s] * share);
             if (scale <= largestScale) {
                 bound.cost = std::max(bound.cost, at(scale));
             }
@@ -95,7 +102,7 @@ DualBound dualBound(const CuttingInstance& instance, const std::vector<int>& dem
     }
     // A bound beyond what any plan costs proves that there is none; where a plan surely exists,
     // it can only be a rounding error, and the most a plan costs is bound enough.
-    const PlanCosts costs = planCostsOf(instance, demand, stockLeft);
+    const PlanCosts costs = planCostsOf(instance, demand, stockLeft, stockCosts);
     const double margin = kRelativeTolerance * std::max(1.0, costs.most) + kBoundTolerance;
     if (costs.surelyExists) {
         bound.cost = std::min(bound.cost, costs.most);

@@ -15,7 +15,7 @@ namespace {
 // once; the window's rule of what a whole may hold.
 CuttingInstance windowInstance(const engine::Job& sortedJob) {
     CuttingInstance instance;
-    instance.stocks.push_back({engine::wholeRuleOf(sortedJob), std::nullopt, 1});
+    instance.stocks.push_back({engine::wholeRuleOf(sortedJob), std::nullopt, 1, 1});
     for (int t = 1; t <= engine::kTypeSlots; ++t) {
         if (sortedJob.sizes[t] >= 1 && sortedJob.counts[t] >= 1) {
             instance.types.push_back({sortedJob.sizes[t],

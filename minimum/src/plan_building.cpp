@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace spaltwerk::minimum {
 
@@ -31,7 +32,28 @@ std::optional<StockPattern> cappedToOpen(const CuttingInstance& instance,
 
 int cutColumn(const CuttingInstance& instance, const StockPattern& column, int times,
               OpenProblem& open, Wholes& wholes) {
-    int cut = 0;
+    // Whole copies while the open parts and the stock allow, all at once; then capped ones.
+    int whole = times;
+    for (std::size_t t = 0; t < column.counts.size(); ++t) {
+        if (column.counts[t] > 0) {
+            whole = std::min(whole, open.demand[t] / column.counts[t]);
+        }
+    }
+    if (const std::optional<int>& left = open.stockLeft[column.stock]) {
+        whole = std::min(whole, std::max(*left, 0));
+    }
+    if (whole > 0 && fits(instance, column)) {
+        for (std::size_t t = 0; t < column.counts.size(); ++t) {
+            open.demand[t] -= whole * column.counts[t];
+        }
+        if (std::optional<int>& left = open.stockLeft[column.stock]) {
+            *left -= whole;
+        }
+        wholes.insert(wholes.end(), static_cast<std::size_t>(whole), column);
+    } else {
+        whole = 0;
+    }
+    int cut = whole;
     for (; cut < times; ++cut) {
         const std::optional<StockPattern> whole = cappedToOpen(instance, column, open);
         if (!whole) {
@@ -50,15 +72,41 @@ int cutColumn(const CuttingInstance& instance, const StockPattern& column, int t
 
 std::optional<Wholes> roundedDownPlan(const CuttingInstance& instance,
                                       const std::vector<StockPattern>& columns,
-                                      const std::vector<double>& usage) {
+                                      const std::vector<double>& usage, std::int64_t beat) {
+    // The columns used whole are cut as they are, so that their cost is known before a plan of
+    // many wholes is written out only to be thrown away.
     OpenProblem open = wholeProblem(instance);
-    Wholes wholes;
+    std::vector<std::pair<std::size_t, int>> cut;
+    std::int64_t cost = 0;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        cutColumn(instance, columns[c], wholeUses(usage[c]), open, wholes);
+        int times = wholeUses(usage[c]);
+        for (std::size_t t = 0; t < columns[c].counts.size() && times > 0; ++t) {
+            if (columns[c].counts[t] > 0) {
+                times = std::min(times, open.demand[t] / columns[c].counts[t]);
+            }
+        }
+        if (const std::optional<int>& left = open.stockLeft[columns[c].stock]) {
+            times = std::min(times, std::max(*left, 0));
+        }
+        if (times <= 0) {
+            continue;
+        }
+        for (std::size_t t = 0; t < columns[c].counts.size(); ++t) {
+            open.demand[t] -= times * columns[c].counts[t];
+        }
+        if (std::optional<int>& left = open.stockLeft[columns[c].stock]) {
+            *left -= times;
+        }
+        cut.emplace_back(c, times);
+        cost += times * instance.stocks[columns[c].stock].cost;
     }
     GreedyPlan rest = greedyPlan(instance, std::move(open));
-    if (!rest.complete()) {
+    if (!rest.complete() || cost + costOf(instance, rest.wholes) >= beat) {
         return std::nullopt;
+    }
+    Wholes wholes;
+    for (const auto& [c, times] : cut) {
+        wholes.insert(wholes.end(), static_cast<std::size_t>(times), columns[c]);
     }
     wholes.insert(wholes.end(), rest.wholes.begin(), rest.wholes.end());
     return wholes;
@@ -219,13 +267,14 @@ std::optional<Wholes> wholesFromColumns(const CuttingInstance& instance,
 
 PatternUse distinctPatterns(const Wholes& wholes) {
     PatternUse use;
+    std::map<StockPattern, std::size_t> index;
     for (const StockPattern& whole : wholes) {
-        const auto known = std::find(use.patterns.begin(), use.patterns.end(), whole);
-        if (known == use.patterns.end()) {
+        const auto [known, added] = index.try_emplace(whole, use.patterns.size());
+        if (added) {
             use.patterns.push_back(whole);
             use.counts.push_back(1);
         } else {
-            ++use.counts[static_cast<std::size_t>(known - use.patterns.begin())];
+            ++use.counts[known->second];
         }
     }
     return use;

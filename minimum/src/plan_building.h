@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -36,11 +37,12 @@ struct GreedyPlan {
 GreedyPlan greedyPlan(const CuttingInstance& instance);
 GreedyPlan greedyPlan(const CuttingInstance& instance, OpenProblem open);
 
-// A plan from a relaxation's solution: each column cut as often as it is used whole, the rest
-// planned greedily. Empty where the stock runs out first.
+// A plan from a relaxation's solution: each column cut as often as it is used whole (and the open
+// parts and the stock allow), the rest planned greedily. Empty where the stock runs out first or
+// the plan would not cost less than beat.
 std::optional<Wholes> roundedDownPlan(const CuttingInstance& instance,
                                       const std::vector<StockPattern>& columns,
-                                      const std::vector<double>& usage);
+                                      const std::vector<double>& usage, std::int64_t beat);
 
 // The wholes of an integer solution over columns, surplus pieces taken off again (a whole left
 // empty disappears). Empty when the solution does not cover the demand, or taking off a piece

@@ -63,18 +63,19 @@ class Incumbent {
 PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
                                     const std::optional<Wholes>& start, const WorkLimits& limits) {
     Incumbent best(instance, start);
+    SearchWork work(limits);
     const PatternUse started = distinctPatterns(start.value_or(Wholes{}));
     const LinearRelaxation relaxation =
-        solveRelaxation(instance, wholeProblem(instance), started.patterns, best.cost(), limits);
+        solveRelaxation(instance, wholeProblem(instance), started.patterns, best.cost(), work);
     PlanSearchResult result;
-    result.lowerBound = relaxation.lowerBound;
+    result.lowerBound = relaxation.priceBound;
     if (relaxation.infeasible) {
         result.infeasible = true;
         return result;
     }
     if (relaxation.lowerBound < best.cost()) {
         if (std::optional<Wholes> rounded =
-                roundedDownPlan(instance, relaxation.columns, relaxation.usage)) {
+                roundedDownPlan(instance, relaxation.columns, relaxation.usage, best.cost())) {
             best.offer(std::move(*rounded));
         }
     }
@@ -82,7 +83,7 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
     for (const DiveStep step : {DiveStep::EveryWholeUse, DiveStep::MostUsed}) {
         if (relaxation.lowerBound < best.cost()) {
             if (std::optional<Wholes> dived =
-                    diveForPlan(instance, relaxation, step, best.cost(), limits, diveStepsLeft)) {
+                    diveForPlan(instance, relaxation, step, best.cost(), work, diveStepsLeft)) {
                 best.offer(std::move(*dived));
             }
         }
@@ -98,9 +99,12 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
             }
         }
     }
-    if (relaxation.lowerBound < best.cost()) {
+    // Where the price is proven and only the count of wholes could fall, the searches so far
+    // have done what is worth their time.
+    const bool priceProven = best.plan() && priceOf(instance, *best.plan()) <= result.lowerBound;
+    if (relaxation.lowerBound < best.cost() && !priceProven) {
         BranchAndPriceResult searched =
-            branchAndPrice(instance, relaxation.columns, best.cost(), limits);
+            branchAndPrice(instance, relaxation.columns, best.cost(), work);
         if (searched.plan) {
             best.offer(std::move(*searched.plan));
         }
@@ -109,23 +113,25 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
                 result.infeasible = true;
                 return result;
             }
-            result.lowerBound = best.cost();
+            // No plan costs less, and so none has a lower price.
+            result.lowerBound = priceOf(instance, *best.plan());
         }
     }
     if (best.plan()) {
         emptyWholes(instance, *best.plan(), limits.emptyingChecks);
         enlargeLargestRest(instance, *best.plan(), limits.improvementPasses);
         result.plan = std::move(best.plan());
-        result.lowerBound = std::min(result.lowerBound, costOf(instance, *result.plan));
+        result.lowerBound = std::min(result.lowerBound, priceOf(instance, *result.plan));
     }
     return result;
 }
 
 std::int64_t searchLowerBound(const CuttingInstance& instance, const Wholes& start,
                               const WorkLimits& limits) {
+    SearchWork work(limits);
     return solveRelaxation(instance, wholeProblem(instance), distinctPatterns(start).patterns,
-                           costOf(instance, start), limits)
-        .lowerBound;
+                           costOf(instance, start), work)
+        .priceBound;
 }
 
 }  // namespace spaltwerk::minimum

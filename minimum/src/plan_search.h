@@ -11,7 +11,7 @@ namespace spaltwerk::minimum {
 
 struct PlanSearchResult {
     std::optional<Wholes> plan;  // the cheapest plan found; none where none was
-    std::int64_t lowerBound = 0;  // proven: no plan costs less
+    std::int64_t lowerBound = 0;  // proven: no plan's price is less
     bool infeasible = false;      // proven: no plan exists
 };
 

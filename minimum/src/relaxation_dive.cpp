@@ -11,7 +11,7 @@ namespace spaltwerk::minimum {
 
 std::optional<Wholes> diveForPlan(const CuttingInstance& instance,
                                   const LinearRelaxation& relaxation, DiveStep step,
-                                  std::int64_t beat, const WorkLimits& limits, int& stepsLeft) {
+                                  std::int64_t beat, SearchWork& work, int& stepsLeft) {
     OpenProblem open = wholeProblem(instance);
     Wholes wholes;
     LinearRelaxation current = relaxation;
@@ -37,7 +37,7 @@ std::optional<Wholes> diveForPlan(const CuttingInstance& instance,
         if (open.done()) {
             break;
         }
-        if (stepsLeft-- <= 0) {
+        if (stepsLeft-- <= 0 || work.exhausted()) {
             return std::nullopt;
         }
         std::vector<StockPattern> start;
@@ -47,7 +47,7 @@ std::optional<Wholes> diveForPlan(const CuttingInstance& instance,
             }
         }
         current = solveRelaxation(instance, open, start,
-                                  std::numeric_limits<std::int64_t>::max(), limits);
+                                  std::numeric_limits<std::int64_t>::max(), work);
         if (current.infeasible || costOf(instance, wholes) + current.lowerBound >= beat) {
             return std::nullopt;
         }

@@ -19,6 +19,6 @@ enum class DiveStep { EveryWholeUse, MostUsed };
 // solved again, runs out.
 std::optional<Wholes> diveForPlan(const CuttingInstance& instance,
                                   const LinearRelaxation& relaxation, DiveStep step,
-                                  std::int64_t beat, const WorkLimits& limits, int& stepsLeft);
+                                  std::int64_t beat, SearchWork& work, int& stepsLeft);
 
 }  // namespace spaltwerk::minimum

@@ -102,6 +102,18 @@ TEST(CutListSolverTest, WorkedExamples) {
                  5),
          {{0, 2}},
          units(2000)},
+        // Free offcuts: every plan costs nothing, and the fewer wholes win.
+        {"fewer free offcuts",
+         example({{units(1000), 5, {}, {}, true}},
+                 {{units(500), 1, {}}, {units(400), 1, {}}, {units(300), 2, {}}, {units(250), 2, {}}}),
+         {{0, 2}},
+         units(0)},
+        // One 6 m bar or two 3 m bars cost the same: the fewer wholes win.
+        {"fewer wholes at one price",
+         example({{units(3000), {}, {}, {}, false}, {units(6000), {}, {}, {}, false}},
+                 {{units(3000), 2, {}}}),
+         {{1, 1}},
+         units(6000)},
         {"prices rather than lengths",
          example({{units(3000), {}, units(10), {}, false}, {units(6000), {}, units(25), {}, false}},
                  {{units(2900), 2, {}}}),

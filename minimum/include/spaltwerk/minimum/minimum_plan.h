@@ -9,6 +9,7 @@ namespace spaltwerk::minimum {
 struct WorkLimits {
     int columns = 4000;             // patterns the linear program may hold
     long pricingNodes = 2'000'000;  // branch-and-bound nodes of one pricing step
+    long searchPricingNodes = 1'000'000'000'000;  // pricing nodes of one whole search, in all
     long quickPricingNodes = 0;     // a first pricing step this short, where it finds a pattern
                                     // that improves; 0: every step full
     std::size_t patternsPerPricing = 1;  // improving patterns one pricing step may add
@@ -20,8 +21,9 @@ struct WorkLimits {
 };
 
 // The limits for cut lists: CBC left out, since over the columns of many part types its search
-// costs seconds where the branch and price on the same columns does better; quick pricing first,
-// since on many part types most steps need only some improving pattern, not the best.
+// costs seconds where the branch and price on the same columns does better; quick pricing first
+// and several patterns a step, since on many part types most steps need only some improving
+// patterns, not the best; more columns, and a budget of pricing nodes for the whole search.
 WorkLimits cutListWorkLimits();
 
 struct MinimumPlan {

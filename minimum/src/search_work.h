@@ -1,0 +1,28 @@
+#pragma once
+
+#include <algorithm>
+
+#include <spaltwerk/minimum/minimum_plan.h>
+
+namespace spaltwerk::minimum {
+
+// The work one search may still do: its limits, and what is left of its budget of pricing nodes,
+// which every pricing step draws on, so that a large job stops by counts where a small one
+// finishes; the same job stops at the same place on every machine.
+class SearchWork {
+  public:
+    explicit SearchWork(const WorkLimits& limits)
+        : limits(limits), pricingNodesLeft_(limits.searchPricingNodes) {}
+
+    const WorkLimits& limits;
+
+    // The nodes a pricing step may take: as many as wanted, if the budget has them.
+    long pricingNodes(long wanted) const { return std::max(0L, std::min(wanted, pricingNodesLeft_)); }
+    void spendPricingNodes(long nodes) { pricingNodesLeft_ -= nodes; }
+    bool exhausted() const { return pricingNodesLeft_ <= 0; }
+
+  private:
+    long pricingNodesLeft_;
+};
+
+}  // namespace spaltwerk::minimum
