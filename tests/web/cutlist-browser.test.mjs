@@ -302,6 +302,8 @@ describe('the cut list on the page', { skip }, () => {
       await cutListAnswered(page, () => page.goto(address(ROOF, 'D')), { fresh: true });
       await page.fill('#parts-rows tr:nth-child(2) input[data-column=name]', 'Pfette <neu>');
       await page.reload();
+      // The cut list's form loads with the page that shows it.
+      await page.waitForSelector('#parts-rows tr:nth-child(4)');
       const seen = await cutListShown(page);
       assert.equal(seen.tab, 'tab-cutlist');
       assert.equal(seen.parts[1].name, 'Pfette <neu>');
@@ -387,6 +389,7 @@ describe('the cut list\'s accessibility', { skip }, () => {
         else {
           await page.goto(server.url);
           await page.click('#tab-cutlist');
+          await page.waitForSelector('#parts-rows input');
         }
         await page.evaluate(AXE);
         const { violations } = await page.evaluate(() => window.axe.run(document));

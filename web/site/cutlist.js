@@ -4,9 +4,10 @@
 // textContent, an <img> of the diagram): a name is data and never markup.
 
 import { EngineClient } from './engine-client.js';
-import { cutListAddress, parseCutListAddress, MAX_UNPACKED_BYTES } from './cutlist-address.js';
-import { COLUMNS, FIGURES, FORM_FILE, blankCutList, blankRow, cutListJob, formOf, isNumberCell, placeOf } from './cutlist-job.js';
-import { pasteInto, pastedCells } from './cutlist-paste.js';
+import { MAX_UNPACKED_BYTES, cutListAddress, parseCutListAddress } from './cutlist-address.js';
+import { FIGURES, FORM_FILE, blankCutList, cutListJob, formOf, placeOf } from './cutlist-job.js';
+import { createCutListTables } from './cutlist-tables.js';
+import { totalsElements } from './cutlist-totals.js';
 import { showDiagram } from './diagram.js';
 import { download } from './download.js';
 import { keepSolver } from './minimum.js';
@@ -84,81 +85,19 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     saveCutList(state.form);
   }
 
-  function cell(table, row, column) {
-    return ui.rows[table].children[row]?.querySelector(`[data-column="${column}"]`) ?? null;
-  }
-
-  function rowElement(table, row, index) {
-    const tr = document.createElement('tr');
-    const number = document.createElement('th');
-    number.scope = 'row';
-    number.textContent = String(index + 1);
-    tr.append(number);
-    for (const column of COLUMNS[table]) {
-      const td = document.createElement('td');
-      const input = document.createElement('input');
-      Object.assign(input.dataset, { table, row: String(index), column });
-      if (column === 'offcut') {
-        input.type = 'checkbox';
-        input.checked = row.offcut;
-        td.className = 'check';
-      } else {
-        input.value = row[column];
-        input.autocomplete = 'off';
-        input.spellcheck = false;
-        if (isNumberCell(column)) {
-          input.className = 'number';
-          input.inputMode = 'decimal';
-        }
-      }
-      input.setAttribute('aria-label', t('cell', t(`column_${column}`), index + 1));
-      td.append(input);
-      tr.append(td);
-    }
-    const actions = document.createElement('td');
-    const remove = document.createElement('button');
-    remove.type = 'button';
-    remove.className = 'remove-row';
-    remove.textContent = '×';
-    Object.assign(remove.dataset, { table, row: String(index) });
-    remove.setAttribute('aria-label', t('removeRow', index + 1));
-    actions.append(remove);
-    tr.append(actions);
-    return tr;
-  }
-
-  function renderTable(table) {
-    const rows = document.createDocumentFragment();
-    state.form[table].forEach((row, index) => rows.append(rowElement(table, row, index)));
-    ui.rows[table].replaceChildren(rows);
-  }
+  const tables = createCutListTables({
+    bodies: ui.rows,
+    addButtons: ui.add,
+    cells: () => state.form,
+    t,
+    changed: (now) => (now ? keepNow() : keep()),
+    pasted: (rows, cut) => notice(t('cellsPasted', rows, cut)),
+  });
 
   function renderForm() {
-    renderTable('stock');
-    renderTable('parts');
+    tables.render('stock');
+    tables.render('parts');
     for (const [key, input] of Object.entries(ui.figures)) input.value = state.form[key];
-  }
-
-  function focusCell(table, row, column) {
-    const input = cell(table, Math.min(row, state.form[table].length - 1), column);
-    input?.focus();
-    return input;
-  }
-
-  function addRow(table, column = COLUMNS[table][0]) {
-    state.form[table].push(blankRow(table));
-    ui.rows[table].append(rowElement(table, state.form[table].at(-1), state.form[table].length - 1));
-    keep();
-    focusCell(table, state.form[table].length - 1, column);
-  }
-
-  function removeRow(table, row, column) {
-    state.form[table].splice(row, 1);
-    if (state.form[table].length === 0) state.form[table].push(blankRow(table));
-    renderTable(table);
-    keep();
-    if (column) focusCell(table, row, column);
-    else (ui.rows[table].children[row]?.querySelector('.remove-row') ?? ui.add[table]).focus();
   }
 
   function clearInvalid() {
@@ -170,7 +109,7 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
 
   // Marks the cell or figure a message names, and puts the cursor there.
   function markPlace(place, focus) {
-    const input = place?.figure ? ui.figures[place.figure] : place && cell(place.table, place.row, place.column);
+    const input = place?.figure ? ui.figures[place.figure] : place && tables.cell(place.table, place.row, place.column);
     if (!input) return;
     input.setAttribute('aria-invalid', 'true');
     input.setAttribute('aria-describedby', 'cutlist-message');
@@ -178,44 +117,6 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
       input.focus();
       input.select?.();
     }
-  }
-
-  function showTotals(totals) {
-    const table = document.createElement('table');
-    const caption = document.createElement('caption');
-    caption.textContent = t('cutListTotals');
-    const head = document.createElement('tr');
-    for (const key of ['totalsStock', 'totalsBars', 'totalsCost']) {
-      const th = document.createElement('th');
-      th.scope = 'col';
-      th.textContent = t(key);
-      head.append(th);
-    }
-    const body = document.createElement('tbody');
-    const line = (label, wholes, cost, isJob) => {
-      const tr = document.createElement('tr');
-      tr.className = isJob ? 'job-total' : '';
-      const th = document.createElement('th');
-      th.scope = 'row';
-      th.textContent = label;
-      tr.append(th);
-      for (const value of [wholes, cost]) {
-        const td = document.createElement('td');
-        td.textContent = String(value);
-        tr.append(td);
-      }
-      body.append(tr);
-    };
-    for (const stock of totals.stock) line(stock.label, stock.wholes, stock.cost, false);
-    line(t('totalsJob'), totals.wholes, totals.cost, true);
-    const thead = document.createElement('thead');
-    thead.append(head);
-    table.append(caption, thead, body);
-    const waste = document.createElement('p');
-    waste.textContent = t('totalsWaste', totals.waste, totals.remnants, totals.remnantCount);
-    const bound = document.createElement('p');
-    bound.textContent = t('totalsBound', totals.lowerBound, totals.proven);
-    ui.totals.replaceChildren(table, waste, bound);
   }
 
   function showPrintable() {
@@ -264,7 +165,7 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
       ui.lines.textContent = answer.lines.join('\n');
       ui.lines.hidden = false;
       ui.summary.textContent = t('cutListSummary', answer.totals.wholes, answer.totals.cost);
-      showTotals(answer.totals);
+      ui.totals.replaceChildren(...totalsElements(answer.totals, t));
       state.diagram = showDiagram(ui.diagram, state.diagram, answer.svg, answer.breaks, t('cutListDiagramAlt', answer.totals.wholes));
       ui.diagram.hidden = !state.diagram;
       ui.saveSvg.disabled = !state.diagram;
@@ -340,7 +241,7 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     notice('');
     clearTimeout(keepSoon);
     saveCutList(null);
-    focusCell('stock', 0, 'size');
+    tables.focusCell('stock', 0, 'size');
   }
 
   // Reads a file through the module, for the form (kind json) or one table (parts, stock):
@@ -394,7 +295,7 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
       return;
     }
     state.form[kind] = formOf(answer.cutList)[kind];
-    renderTable(kind);
+    tables.render(kind);
     keepNow();
     notice(t('opened', name));
   }
@@ -462,35 +363,6 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     keep();
   }
 
-  function onKeyDown(event) {
-    const { table, row, column } = event.target.dataset;
-    if (!table || !column) return;
-    const index = Number(row);
-    // Enter goes down a row, as in a spreadsheet, and past the last one adds a row.
-    if (event.key === 'Enter' && !event.ctrlKey && !event.altKey && !event.metaKey) {
-      event.preventDefault();
-      if (index + 1 < state.form[table].length) focusCell(table, index + 1, column);
-      else addRow(table, column);
-    } else if (event.key === 'Delete' && event.ctrlKey) {
-      event.preventDefault();
-      removeRow(table, index, column);
-    }
-  }
-
-  function onPaste(event) {
-    const { table, row, column } = event.target.dataset;
-    if (!table || column === 'offcut') return;
-    const cells = pastedCells(event.clipboardData?.getData('text/plain') ?? '');
-    if (!cells) return;
-    event.preventDefault();
-    const pasted = pasteInto(state.form[table], table, Number(row), column, cells);
-    state.form[table] = pasted.rows;
-    renderTable(table);
-    keepNow();
-    focusCell(table, Number(row), column);
-    notice(t('cellsPasted', pasted.pasted, pasted.cut));
-  }
-
   function wire() {
     form.addEventListener('submit', (event) => {
       event.preventDefault();
@@ -498,8 +370,6 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     });
     form.addEventListener('input', onInput);
     form.addEventListener('change', onInput);
-    form.addEventListener('keydown', onKeyDown);
-    form.addEventListener('paste', onPaste);
     // Ctrl+Enter anywhere in the form calculates, also from a table's cell.
     form.addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && event.ctrlKey) {
@@ -508,11 +378,6 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
       }
     });
     for (const table of ['stock', 'parts']) {
-      ui.add[table].addEventListener('click', () => addRow(table));
-      ui.rows[table].addEventListener('click', (event) => {
-        const button = event.target.closest('.remove-row');
-        if (button) removeRow(table, Number(button.dataset.row));
-      });
       ui.csvOpen[table].addEventListener('click', () => {
         state.opening = table;
         ui.openFile.accept = '.csv,.tsv,.txt,text/csv,text/plain';
@@ -552,8 +417,8 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
   // The page's language changed: the tables are labelled anew, and a plan or refusal on screen
   // is calculated again in it, so that its lines, diagram and printout follow.
   function languageChanged() {
-    renderTable('stock');
-    renderTable('parts');
+    tables.render('stock');
+    tables.render('parts');
     if (!available) notice(t('cutListNoSolver'));
     if (state.shown) calculate({ focus: false });
   }
