@@ -1,7 +1,6 @@
 #include "pattern_pricing.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -10,9 +9,8 @@ namespace spaltwerk::minimum {
 namespace {
 
 constexpr double kInfeasible = -std::numeric_limits<double>::infinity();
-// The running sums of the length relaxation round differently from sums taken afresh, by far
-// less than this share of the bound.
-constexpr double kSumSlack = 1e-11;
+// A subtree whose bound only ties the best pattern found holds no better one.
+constexpr double kTieSlack = 1e-12;
 
 struct Item {
     int type = 0;
@@ -78,12 +76,6 @@ class Pricing {
             std::find_if(items_.begin(), items_.end(),
                          [](const Item& item) { return item.length > 0; }) -
             items_.begin());
-        lengthBefore_.assign(items_.size() + 1, 0);
-        valueBefore_.assign(items_.size() + 1, 0.0);
-        for (std::size_t i = firstTaking_; i < items_.size(); ++i) {
-            lengthBefore_[i + 1] = lengthBefore_[i] + items_[i].length * items_[i].most;
-            valueBefore_[i + 1] = valueBefore_[i] + items_[i].value * items_[i].most;
-        }
     }
 
     PricedPattern run() {
@@ -98,15 +90,11 @@ class Pricing {
         result.alsoWorthMore.assign(worthMore_.rbegin(), worthMore_.rend());
         const bool finished = nodes_ <= nodeLimit_;
         result.finished = finished;
-        // Subtrees within the slack of the best were passed over.
-        result.upperBound = finished ? std::max(bestValue_ + slackOf(bestValue_), 0.0)
-                                     : std::max(rootBound, bestValue_);
+        result.upperBound = finished ? std::max(bestValue_, 0.0) : std::max(rootBound, bestValue_);
         return result;
     }
 
   private:
-    static double slackOf(double value) { return 2 * kSumSlack * (1.0 + std::abs(value)); }
-
     // Whether the pieces a whole may hold can limit a pattern before its length does: where the
     // stock has a limit of its own, or pieces take no length. Else the count relaxation only
     // repeats the length relaxation's work.
@@ -129,21 +117,19 @@ class Pricing {
         if (left < 0) {
             return kInfeasible;
         }
-        // The items that take length, all copies while they fit, then a fraction of the next:
-        // found in the running sums, since the length relaxation fills them in this order.
-        const std::int64_t base = lengthBefore_[i];
-        const std::size_t whole = static_cast<std::size_t>(
-            std::upper_bound(lengthBefore_.begin() + static_cast<std::ptrdiff_t>(i),
-                             lengthBefore_.end(), base + left) -
-            lengthBefore_.begin() - 1);
-        byLength += valueBefore_[whole] - valueBefore_[i];
-        left -= lengthBefore_[whole] - base;
-        if (whole < items_.size()) {
-            byLength += items_[whole].value * static_cast<double>(left) /
-                        static_cast<double>(items_[whole].length);
+        // The items that take length, all copies while they fit, then a fraction of the next;
+        // few do before the room runs out.
+        double space = static_cast<double>(left);
+        for (; i < items_.size(); ++i) {
+            const double all = static_cast<double>(items_[i].length) * items_[i].most;
+            if (all <= space) {
+                byLength += items_[i].value * items_[i].most;
+                space -= all;
+            } else {
+                byLength += items_[i].value * space / static_cast<double>(items_[i].length);
+                break;
+            }
         }
-        // A bound may only err upwards.
-        byLength += kSumSlack * (1.0 + std::abs(byLength));
         if (!slotsCanBind_) {
             return byLength;
         }
@@ -186,7 +172,7 @@ class Pricing {
         }
         const double reachable = bound(k, room, slots);
         if (reachable == kInfeasible ||
-            (!best_.empty() && value + reachable <= bestValue_ + slackOf(bestValue_))) {
+            (!best_.empty() && value + reachable <= bestValue_ + kTieSlack)) {
             return;
         }
         const Item& item = items_[k];
@@ -222,9 +208,7 @@ class Pricing {
     std::vector<Item> items_;
     std::vector<int> byValue_;
     std::vector<int> chosen_;
-    std::size_t firstTaking_ = 0;             // the first item that takes length
-    std::vector<std::int64_t> lengthBefore_;  // the items' copies' lengths before each item
-    std::vector<double> valueBefore_;         // and their values
+    std::size_t firstTaking_ = 0;  // the first item that takes length
     const double threshold_;
     const std::size_t keep_;
     TypeCounts best_;

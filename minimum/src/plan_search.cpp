@@ -118,7 +118,10 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
         }
     }
     if (best.plan()) {
-        emptyWholes(instance, *best.plan(), limits.emptyingChecks);
+        // Emptying a whole lowers the cost: nothing to gain where it meets the bound.
+        if (best.cost() > relaxation.lowerBound) {
+            emptyWholes(instance, *best.plan(), limits.emptyingChecks);
+        }
         enlargeLargestRest(instance, *best.plan(), limits.improvementPasses);
         result.plan = std::move(best.plan());
         result.lowerBound = std::min(result.lowerBound, priceOf(instance, *result.plan));
