@@ -175,20 +175,7 @@ LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProb
     LinearRelaxation result;
     const std::int64_t grid = costGrid(instance);
     result.lowerBound = std::min(elementaryBound(instance, open.demand), stopAt);
-    result.priceBound = instance.priceScale > 1 ? 0 : result.lowerBound;
-    // Where the costs are the prices, the price bound is the cost bound; else the same values
-    // bound the price too, divided by its scale.
-    const auto raisePriceBound = [&](const std::vector<double>& values,
-                                     const std::vector<double>& mostWorth) {
-        if (instance.priceScale > 1) {
-            const DualBound price = dualBound(instance, open.demand, open.stockLeft, values,
-                                              mostWorth, Measure::Price);
-            if (!price.infeasible) {
-                result.priceBound = std::max(result.priceBound,
-                                             roundedBound(price.cost, priceGrid(instance)));
-            }
-        }
-    };
+    result.priceBound = priceBoundOf(instance, result.lowerBound);
     RestrictedMaster master(instance, open.demand, open.stockLeft);
     master.addAll(startColumns);
     master.addAll(singleTypeColumns(instance, open, master.exact()));
@@ -206,14 +193,14 @@ LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProb
             atProgram ? program.pieceValues : between(*centre, program).pieceValues;
         DualBound bound =
             dualBound(instance, open.demand, open.stockLeft, values, round->mostWorth());
-        raisePriceBound(values, round->mostWorth());
+
         std::vector<StockPattern> improving = round->improving(instance, program, master);
         if (!atProgram && improving.empty() && !bound.infeasible) {
             // Nothing from the smoothed duals: the program's own decide, and the centre moves.
             round.emplace(instance, open, program, master, work, nullptr);
             const DualBound own = dualBound(instance, open.demand, open.stockLeft,
                                             program.pieceValues, round->mostWorth());
-            raisePriceBound(program.pieceValues, round->mostWorth());
+
             if (own.infeasible || own.cost > bound.cost) {
                 bound = own;
             }

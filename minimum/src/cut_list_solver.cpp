@@ -24,7 +24,8 @@ struct CutListInstance {
 // Among plans of one price the fewer wholes: each whole costs its price scaled by more than the
 // most wholes a plan can have, and one more. Where a single stock type has its price, the price
 // counts the wholes already; where the scaled costs could overflow, ties stay as they fall.
-void countFewerWholesFirst(CuttingInstance& instance) {
+// Returns whether there are ties to break.
+bool countFewerWholesFirst(CuttingInstance& instance) {
     std::int64_t mostPrice = 0;
     bool anyFree = false;
     for (const StockType& stock : instance.stocks) {
@@ -35,12 +36,33 @@ void countFewerWholesFirst(CuttingInstance& instance) {
     const double mostPlanCost = (static_cast<double>(mostPrice) * static_cast<double>(scale) + 1) *
                                 static_cast<double>(instance.parts);
     if ((instance.stocks.size() < 2 && !anyFree) || mostPlanCost > 1e18) {
-        return;
+        return false;
     }
     instance.priceScale = scale;
     for (StockType& stock : instance.stocks) {
         stock.cost = stock.price * scale + 1;
     }
+    return true;
+}
+
+// The cheapest plan found, then one of no more price with fewer wholes where the relaxation of
+// the scaled costs and its rounding find one: neither dives nor branch and price for that, since
+// the price is what the bound speaks of.
+Wholes fewerWholesAtNoMorePrice(const CuttingInstance& instance, Wholes cheapest,
+                                const WorkLimits& limits) {
+    CuttingInstance ties = instance;
+    if (!countFewerWholesFirst(ties)) {
+        return cheapest;
+    }
+    WorkLimits tieLimits = limits;
+    tieLimits.diveSteps = 0;
+    tieLimits.branchNodes = 0;
+    const PlanSearchResult searched = searchCheapestPlan(ties, cheapest, tieLimits);
+    if (searched.plan && priceOf(instance, *searched.plan) <= priceOf(instance, cheapest) &&
+        searched.plan->size() < cheapest.size()) {
+        return *searched.plan;
+    }
+    return cheapest;
 }
 
 CutListInstance instanceOf(const engine::CutList& cutList) {
@@ -81,7 +103,6 @@ CutListInstance instanceOf(const engine::CutList& cutList) {
             made.partOfType.push_back(p);
         }
     }
-    countFewerWholesFirst(instance);
     return made;
 }
 
@@ -133,7 +154,10 @@ CutListOutcome solveCutList(const engine::CutList& acceptedCutList, const WorkLi
     if (greedy.complete()) {
         start = std::move(greedy.wholes);
     }
-    const PlanSearchResult searched = searchCheapestPlan(made.instance, start, limits);
+    PlanSearchResult searched = searchCheapestPlan(made.instance, start, limits);
+    if (searched.plan) {
+        searched.plan = fewerWholesAtNoMorePrice(made.instance, std::move(*searched.plan), limits);
+    }
     if (!searched.plan) {
         StockShortage shortage = shortageOf(made, searched.infeasible);
         if (shortage.leftOver.empty()) {

@@ -44,23 +44,19 @@ PlanCosts planCostsOf(const CuttingInstance& instance, const std::vector<int>& d
 
 DualBound dualBound(const CuttingInstance& instance, const std::vector<int>& demand,
                     const std::vector<std::optional<int>>& stockLeft,
-                    const std::vector<double>& values, const std::vector<double>& mostWorth,
-                    Measure measure) {
-    const double share =
-        measure == Measure::Price ? 1.0 / static_cast<double>(instance.priceScale) : 1.0;
+                    const std::vector<double>& values, const std::vector<double>& mostWorth) {
     std::vector<double> stockCosts;
     for (const StockType& stock : instance.stocks) {
-        stockCosts.push_back(
-            static_cast<double>(measure == Measure::Price ? stock.price : stock.cost));
+        stockCosts.push_back(static_cast<double>(stock.cost));
     }
     double covered = 0.0;
     for (std::size_t t = 0; t < demand.size(); ++t) {
-        covered += demand[t] * values[t] * share;
+        covered += demand[t] * values[t];
     }
     double largestScale = std::numeric_limits<double>::infinity();
     double limitedWorth = 0.0;
     for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
-        const double worth = std::max(mostWorth[s], 0.0) * share;
+        const double worth = std::max(mostWorth[s], 0.0);
         if (!stockLeft[s]) {
             if (worth > 0.0) {
                 largestScale = std::min(largestScale, stockCosts[s] / worth);
@@ -73,7 +69,7 @@ DualBound dualBound(const CuttingInstance& instance, const std::vector<int>& dem
         double value = scale * covered;
         for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
             if (stockLeft[s]) {
-                const double beyond = scale * std::max(mostWorth[s], 0.0) * share - stockCosts[s];
+                const double beyond = scale * std::max(mostWorth[s], 0.0) - stockCosts[s];
                 value -= *stockLeft[s] * std::max(0.0, beyond);
             }
         }
@@ -94,7 +90,7 @@ DualBound dualBound(const CuttingInstance& instance, const std::vector<int>& dem
     }
     for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
         if (stockLeft[s] && mostWorth[s] > 0.0) {
-            const double scale = stockCosts[s] / (mostWorth[s] * share);
+            const double scale = stockCosts[s] / mostWorth[s];
             if (scale <= largestScale) {
                 bound.cost = std::max(bound.cost, at(scale));
             }

@@ -21,13 +21,9 @@ struct DualBound {
 // unlimited stock type's patterns within its cost. The best t lies at a break of that concave
 // function. Where no unlimited stock type limits t and the function still rises, it rises without
 // end: no plan exists.
-// With Measure::Price the bound is on the plans' price instead of their cost: the same values
-// divided by the instance's price scale, against the prices.
-enum class Measure { Cost, Price };
 DualBound dualBound(const CuttingInstance& instance, const std::vector<int>& demand,
                     const std::vector<std::optional<int>>& stockLeft,
-                    const std::vector<double>& values, const std::vector<double>& mostWorth,
-                    Measure measure = Measure::Cost);
+                    const std::vector<double>& values, const std::vector<double>& mostWorth);
 
 // The bound rounded up to the next multiple of the cost grid (every plan's cost is one), after a
 // floating-point tolerance: a quotient just above a whole number is not rounded up.

@@ -73,6 +73,12 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
         result.infeasible = true;
         return result;
     }
+    // Worth searching on while a plan could cost less and its price is not proven: where only
+    // the count of wholes could fall, the rounding has done what is worth the time.
+    const auto open = [&] {
+        return relaxation.lowerBound < best.cost() &&
+               !(best.plan() && priceOf(instance, *best.plan()) <= result.lowerBound);
+    };
     if (relaxation.lowerBound < best.cost()) {
         if (std::optional<Wholes> rounded =
                 roundedDownPlan(instance, relaxation.columns, relaxation.usage, best.cost())) {
@@ -81,14 +87,14 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
     }
     int diveStepsLeft = limits.diveSteps;
     for (const DiveStep step : {DiveStep::EveryWholeUse, DiveStep::MostUsed}) {
-        if (relaxation.lowerBound < best.cost()) {
+        if (open()) {
             if (std::optional<Wholes> dived =
                     diveForPlan(instance, relaxation, step, best.cost(), work, diveStepsLeft)) {
                 best.offer(std::move(*dived));
             }
         }
     }
-    if (relaxation.lowerBound < best.cost() && limits.integerNodes > 0) {
+    if (open() && limits.integerNodes > 0) {
         const std::vector<int> counts =
             solveOnColumns(instance, relaxation.columns, columnUse(relaxation.columns, started),
                            limits.integerNodes);
@@ -99,10 +105,7 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
             }
         }
     }
-    // Where the price is proven and only the count of wholes could fall, the searches so far
-    // have done what is worth their time.
-    const bool priceProven = best.plan() && priceOf(instance, *best.plan()) <= result.lowerBound;
-    if (relaxation.lowerBound < best.cost() && !priceProven) {
+    if (open() && limits.branchNodes > 0) {
         BranchAndPriceResult searched =
             branchAndPrice(instance, relaxation.columns, best.cost(), work);
         if (searched.plan) {
