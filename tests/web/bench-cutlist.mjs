@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // The cut list's benchmark (not a test: it prints figures and judges nothing by its exit code):
 //   node tests/web/bench-cutlist.mjs [--runs N]
-// - a 50-part cut list with three stock lengths: from Calculate to the plan on screen on a first
-//   visit (the solver's module loaded then) and once it is loaded;
+// - a 50-part cut list with three stock lengths, as 50 pieces (16 part rows) and as 50 part rows
+//   (about 125 pieces): from Calculate to the plan on screen on a first visit (the solver's module
+//   loaded then) and once it is loaded;
 // - the solver on the benchmark's cut lists: spaltwerk-batch's whole process and the module's
 //   call in node and in chromium's worker (a call also writes the lines, JSON, SVG and
 //   printout), as medians and as ratios.
@@ -24,9 +25,10 @@ const runsAt = process.argv.indexOf('--runs');
 const RUNS = runsAt > 0 ? Number(process.argv[runsAt + 1]) : 15;
 const ms = (value) => `${value.toFixed(1)} ms`;
 
-// A workshop's cut list: parts rows of lengths between 300 and 2900 with counts 1 to 4, three
-// bought stock lengths with prices and, where asked, a few offcuts.
-function benchCutList(seed, parts, { offcuts = 0, loss = '3' } = {}) {
+// A workshop's cut list: parts rows of lengths between 300 and 2900 with counts 1 to 4 (or as
+// many rows as make pieces in all), three bought stock lengths with prices and, where asked, a
+// few offcuts.
+function benchCutList(seed, parts, { offcuts = 0, loss = '3', pieces = null } = {}) {
   const random = randomSource(seed);
   const form = blankCutList();
   form.lossPerCut = loss;
@@ -39,15 +41,25 @@ function benchCutList(seed, parts, { offcuts = 0, loss = '3' } = {}) {
     ...Array.from({ length: offcuts }, (_, i) => ({ size: String(1500 + 300 * i), count: '1', cost: '', name: `Rest ${i + 1}`, offcut: true })),
   ];
   form.parts = Array.from({ length: parts }, (_, i) => ({ size: String(random.int(300, 2900)), count: String(random.int(1, 4)), name: `Teil ${i + 1}` }));
+  if (pieces) {
+    // Counts spread so that the rows hold that many pieces in all.
+    let left = pieces - parts;
+    form.parts.forEach((row, i) => {
+      const count = i === parts - 1 ? left + 1 : Math.min(left, random.int(0, 4)) + 1;
+      left -= count - 1;
+      row.count = String(count);
+    });
+  }
   return cutListJob(form).json;
 }
 
-const FIFTY = benchCutList(50, 50);
+const FIFTY_PIECES = benchCutList(51, 16, { pieces: 50 });
+const FIFTY_ROWS = benchCutList(50, 50);
 const CUT_LISTS = [
-  ['50 parts, 3 stock lengths', FIFTY],
+  ['50 pieces in 16 rows, 3 stock lengths', FIFTY_PIECES],
+  ['50 part rows, 3 stock lengths', FIFTY_ROWS],
   ['20 parts, offcuts', benchCutList(20, 20, { offcuts: 3 })],
   ['100 parts', benchCutList(100, 100, { loss: '4' })],
-  ['200 parts', benchCutList(200, 200)],
 ];
 
 // spaltwerk-batch's whole process on the job, median of RUNS.
@@ -68,48 +80,54 @@ function nativeTime(json) {
   }
 }
 
+// From Calculate to the plan on screen for a cut list: on a first visit (fresh context, no copy
+// of anything) and on three more Calculates of the same page; five visits.
+async function toPlanTimes(browser, server, json) {
+  const first = [];
+  const after = [];
+  for (let i = 0; i < 5; i += 1) {
+    const { page, context } = await openPage(browser, server.url, { serviceWorkers: 'block' });
+    await page.addInitScript((given) => {
+      localStorage.setItem('spaltwerk.form', 'cutlist');
+      const job = JSON.parse(given);
+      const form = { lossPerCut: job.lossPerCut, trim: job.trim, remnant: job.remnant, text: '', stock: job.stock.map((row) => ({ count: '', cost: '', name: '', offcut: false, ...row })), parts: job.parts };
+      localStorage.setItem('spaltwerk.cutlist', JSON.stringify(form));
+    }, json);
+    await page.goto(server.url);
+    await page.waitForSelector(`#parts-rows tr:nth-child(${JSON.parse(json).parts.length})`);
+    const toPlan = () =>
+      page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const before = performance.getEntriesByName('spaltwerk-cutlist').length;
+            const start = performance.now();
+            document.getElementById('cutlist-calculate').click();
+            const wait = () => {
+              if (performance.getEntriesByName('spaltwerk-cutlist').length > before) {
+                // Until the plan is drawn.
+                requestAnimationFrame(() => resolve(performance.now() - start));
+              } else {
+                setTimeout(wait, 2);
+              }
+            };
+            wait();
+          }),
+      );
+    first.push(await toPlan());
+    for (let j = 0; j < 3; j += 1) after.push(await toPlan());
+    const lines = await page.evaluate(() => document.getElementById('cutlist-lines').textContent);
+    if (!lines) throw new Error('no plan on the page');
+    await context.close();
+  }
+  return { first: median(first), after: median(after) };
+}
+
 async function browserFigures() {
   const browser = await launchBrowser();
   const server = await serveSite();
   try {
-    // From Calculate to the plan on screen: a first visit (fresh context, no copy of anything)
-    // and a second Calculate on the same page.
-    const first = [];
-    const after = [];
-    for (let i = 0; i < 5; i += 1) {
-      const { page, context } = await openPage(browser, server.url, { serviceWorkers: 'block' });
-      await page.addInitScript((json) => {
-        localStorage.setItem('spaltwerk.form', 'cutlist');
-        const job = JSON.parse(json);
-        const form = { lossPerCut: job.lossPerCut, trim: job.trim, remnant: job.remnant, text: '', stock: job.stock.map((row) => ({ count: '', cost: '', name: '', offcut: false, ...row })), parts: job.parts };
-        localStorage.setItem('spaltwerk.cutlist', JSON.stringify(form));
-      }, FIFTY);
-      await page.goto(server.url);
-      await page.waitForSelector('#parts-rows tr:nth-child(50)');
-      const toPlan = () =>
-        page.evaluate(
-          () =>
-            new Promise((resolve) => {
-              const before = performance.getEntriesByName('spaltwerk-cutlist').length;
-              const start = performance.now();
-              document.getElementById('cutlist-calculate').click();
-              const wait = () => {
-                if (performance.getEntriesByName('spaltwerk-cutlist').length > before) {
-                  // Until the plan is drawn.
-                  requestAnimationFrame(() => resolve(performance.now() - start));
-                } else {
-                  setTimeout(wait, 2);
-                }
-              };
-              wait();
-            }),
-        );
-      first.push(await toPlan());
-      for (let j = 0; j < 3; j += 1) after.push(await toPlan());
-      const lines = await page.evaluate(() => document.getElementById('cutlist-lines').textContent);
-      if (!lines) throw new Error('no plan on the page');
-      await context.close();
-    }
+    const pieces = await toPlanTimes(browser, server, FIFTY_PIECES);
+    const rows = await toPlanTimes(browser, server, FIFTY_ROWS);
 
     // The module's call in chromium's worker, timed inside the worker.
     const { page, context } = await openPage(browser, server.url, { serviceWorkers: 'block' });
@@ -137,7 +155,7 @@ async function browserFigures() {
       { jobs: CUT_LISTS, runs: RUNS, fileName: FORM_FILE },
     );
     await context.close();
-    return { first: median(first), after: median(after), worker };
+    return { pieces, rows, worker };
   } finally {
     await browser.close();
     await server.close();
@@ -166,6 +184,8 @@ for (const [name] of CUT_LISTS) {
 }
 console.log('\n| | figure | target |');
 console.log('|---|---|---|');
-console.log(`| 50 parts, 3 stock lengths: Calculate to plan, first visit (median of 5) | ${ms(browser.first)} | < 1500 ms |`);
-console.log(`| the same once the module is loaded (median of 15) | ${ms(browser.after)} | < 300 ms |`);
+for (const [what, figures] of [['50 pieces, 3 stock lengths', browser.pieces], ['50 part rows, 3 stock lengths', browser.rows]]) {
+  console.log(`| ${what}: Calculate to plan, first visit (median of 5) | ${ms(figures.first)} | < 1500 ms |`);
+  console.log(`| the same once the module is loaded (median of 15) | ${ms(figures.after)} | < 300 ms |`);
+}
 console.log(`| the solver in chromium against native, worst cut list | ${worst.toFixed(2)}× | ≤ 3× |`);

@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 import { deflateRawSync, inflateRawSync } from 'node:zlib';
 import { describe, test } from 'node:test';
 
-import { cutListAddress, isCutListAddress, parseCutListAddress } from '../../web/site/cutlist-address.js';
+import { isCutListAddress } from '../../web/site/address.js';
+import { cutListAddress, parseCutListAddress } from '../../web/site/cutlist-address.js';
 import { blankCutList, cutListJob, formOf, placeOf, withPoint } from '../../web/site/cutlist-job.js';
 import { pasteInto, pastedCells } from '../../web/site/cutlist-paste.js';
 import { message } from '../../web/site/texts.js';

@@ -34,6 +34,12 @@ export function parseAddress(hash) {
   return { jobText: jobText === '' ? null : jobText, lang };
 }
 
+// What a cut list's address begins with (cutlist-address.js reads the rest).
+export const CUT_LIST_PREFIX = 'cutlist=';
+
+// Whether an address fragment holds a cut list rather than the window's job.
+export const isCutListAddress = (hash) => hash.replace(/^#/, '').startsWith(CUT_LIST_PREFIX);
+
 // The address fragment of a job: the given fields in field order, and lang=E for English.
 export function jobAddress(job, lang) {
   const params = new URLSearchParams();

@@ -14,8 +14,7 @@ import {
   unwritableField,
   utf8Length,
 } from './fields.js';
-import { jobAddress, parseAddress } from './address.js';
-import { isCutListAddress } from './cutlist-address.js';
+import { isCutListAddress, jobAddress, parseAddress } from './address.js';
 import { MinimumSolver } from './minimum.js';
 import { MinimumView } from './minimum-view.js';
 import { buildPartRows } from './part-rows.js';

@@ -2,10 +2,10 @@
 // JSON in UTF-8, compressed by the browser's deflate-raw; then &lang=E or &lang=D where given.
 // A 200-part cut list takes about 2 KB. The address is data: it only fills the form.
 
+import { CUT_LIST_PREFIX as PREFIX } from './address.js';
+
 // The most the JSON of an address may unpack to: the module's own limit for a cut list file.
 export const MAX_UNPACKED_BYTES = 16 * 1024 * 1024;
-
-const PREFIX = 'cutlist=';
 
 async function streamed(bytes, transform, limit = Infinity) {
   const reader = new Blob([bytes]).stream().pipeThrough(transform).getReader();
@@ -47,9 +47,6 @@ export async function cutListAddress(json, lang = null) {
   const packed = await streamed(new TextEncoder().encode(json), new CompressionStream('deflate-raw'));
   return `#${PREFIX}${base64url(packed)}${lang ? `&lang=${lang}` : ''}`;
 }
-
-// Whether an address fragment holds a cut list.
-export const isCutListAddress = (hash) => hash.replace(/^#/, '').startsWith(PREFIX);
 
 // What a #cutlist= address asks for: { json, lang } (lang null where not given), or { error:
 // [key, ...args] } with a message of texts.js.

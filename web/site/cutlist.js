@@ -12,7 +12,7 @@ import { showDiagram } from './diagram.js';
 import { download } from './download.js';
 import { keepSolver } from './minimum.js';
 import { drawPrintout, today } from './print.js';
-import { loadCutList, saveCutList } from './store.js';
+import { loadCutList, saveCutList } from './cutlist-store.js';
 import { message } from './texts.js';
 
 // The files the page saves: the job (as spaltwerk-batch reads it), its tables, the plan.

@@ -1,16 +1,14 @@
-// The jobs being typed, kept in this page's own storage so that a reload or a closed tab loses
-// nothing: the window's and the cut list; the chosen language and form. Storage may be switched
-// off or full: then nothing is kept.
+// The job being typed, kept in this page's own storage so that a reload or a closed tab loses
+// nothing; the chosen language and form. Storage may be switched off or full: then nothing is
+// kept (the cut list is kept by cutlist-store.js, on the same storage).
 
-import { COLUMNS, FIGURES, formOf } from './cutlist-job.js';
 import { FIELD_NAMES, blankJob, breaksLine, isBlank } from './fields.js';
 
 const JOB_KEY = 'spaltwerk.job';
 const LANGUAGE_KEY = 'spaltwerk.lang';
-const CUT_LIST_KEY = 'spaltwerk.cutlist';
 const FORM_KEY = 'spaltwerk.form';
 
-function storage() {
+export function storage() {
   try {
     return window.localStorage;
   } catch {
@@ -61,32 +59,6 @@ export function saveLanguage(lang) {
     storage()?.setItem(LANGUAGE_KEY, lang);
   } catch {
     // Then the page starts in German next time.
-  }
-}
-
-// The kept cut list as the form holds it, every cell of the kind the form gives it, or null.
-export function loadCutList() {
-  try {
-    const kept = JSON.parse(storage()?.getItem(CUT_LIST_KEY) ?? 'null');
-    if (!kept || typeof kept !== 'object') return null;
-    const text = (value) => (typeof value === 'string' ? value : '');
-    const rows = (table) =>
-      (Array.isArray(kept[table]) ? kept[table] : []).map((row) =>
-        Object.fromEntries(COLUMNS[table].map((column) => [column, column === 'offcut' ? row?.[column] === true : text(row?.[column])])),
-      );
-    return formOf({ ...Object.fromEntries([...FIGURES, 'text'].map((key) => [key, text(kept[key])])), stock: rows('stock'), parts: rows('parts') });
-  } catch {
-    return null;
-  }
-}
-
-// Keeps the cut list; null forgets it.
-export function saveCutList(cutList) {
-  try {
-    if (cutList) storage()?.setItem(CUT_LIST_KEY, JSON.stringify(cutList));
-    else storage()?.removeItem(CUT_LIST_KEY);
-  } catch {
-    // Full or forbidden: the form still holds the cut list.
   }
 }
 
