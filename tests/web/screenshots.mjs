@@ -33,7 +33,7 @@ try {
   }
   const roof = readFileSync(join(ROOT, 'tests', 'formats', 'cut_plans', 'roof.cutlist.json'));
   const cutList = `#cutlist=${deflateRawSync(roof).toString('base64url')}`;
-  for (const [name, viewport, part] of [['web-cutlist-desktop.png', DESKTOP, '#cutlist-totals'], ['web-cutlist-phone.png', PHONE, '#cutlist-output-title']]) {
+  for (const [name, viewport, part] of [['web-cutlist-desktop.png', DESKTOP, '#cutlist-output-title'], ['web-cutlist-phone.png', PHONE, '#cutlist-output-title']]) {
     const { page, context } = await openPage(browser, server.url, { viewport });
     await cutListAnswered(page, () => page.goto(`${server.url}${cutList}`), { fresh: true });
     await page.evaluate((selector) => document.querySelector(selector).scrollIntoView(), part);
