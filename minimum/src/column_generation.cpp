@@ -77,6 +77,34 @@ bool smoothed(const CuttingInstance& instance) {
 
 }  // namespace
 
+namespace {
+
+// A relaxation stopped by its limits has priced quickly, and a quick pricing bounds a pattern's
+// worth only loosely: one exact round at the program's duals, outside the search's budget (at
+// most the pricing nodes of one step for each stock type), gives the bound its due.
+void raiseByExactRound(const CuttingInstance& instance, const OpenProblem& open,
+                       const RestrictedMaster& master, const WorkLimits& limits,
+                       std::int64_t stopAt, LinearRelaxation& result) {
+    WorkLimits exact = limits;
+    exact.quickPricingNodes = 0;
+    exact.searchPricingNodes =
+        limits.pricingNodes * static_cast<long>(std::max<std::size_t>(instance.stocks.size(), 1));
+    SearchWork work(exact);
+    const Duals program = master.duals();
+    const PricingRound round(instance, open, program, master, work, nullptr);
+    const DualBound bound = dualBound(instance, open.demand, open.stockLeft, program.pieceValues,
+                                      round.mostWorth());
+    if (bound.infeasible) {
+        result.infeasible = true;
+        return;
+    }
+    result.lowerBound = std::max(result.lowerBound,
+                                 std::min(roundedBound(bound.cost, costGrid(instance)), stopAt));
+    result.priceBound = std::max(result.priceBound, priceBoundOf(instance, result.lowerBound));
+}
+
+}  // namespace
+
 std::int64_t priceBoundOf(const CuttingInstance& instance, std::int64_t costBound) {
     if (instance.priceScale == 1) {
         return costBound;
@@ -231,6 +259,10 @@ LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProb
             break;
         }
         master.addAll(improving);
+    }
+    if (!result.converged && !result.infeasible && limits.quickPricingNodes > 0 &&
+        master.solved()) {
+        raiseByExactRound(instance, open, master, limits, stopAt, result);
     }
     result.columns = master.columns();
     result.usage = master.usage();

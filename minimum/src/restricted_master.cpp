@@ -91,6 +91,7 @@ void RestrictedMaster::addAll(const std::vector<StockPattern>& patterns) {
     if (added == 0) {
         return;
     }
+    solved_ = false;
     const std::vector<double> lower(costs.size(), 0.0);
     const std::vector<double> upper(costs.size(), COIN_DBL_MAX);
     model_.addColumns(added, lower.data(), upper.data(), costs.data(), starts.data(), rows.data(),
@@ -155,7 +156,8 @@ double RestrictedMaster::stockUse(std::size_t stock) const {
 
 bool RestrictedMaster::solve() {
     model_.primal();
-    return model_.isProvenOptimal();
+    solved_ = model_.isProvenOptimal();
+    return solved_;
 }
 
 Duals RestrictedMaster::duals() const {

@@ -49,6 +49,8 @@ class RestrictedMaster {
 
     // Solves from the last basis; false when the program has no optimum (infeasible bounds).
     bool solve();
+    // The last solve found the optimum, and no column came since.
+    bool solved() const { return solved_; }
 
     Duals duals() const;
 
@@ -71,6 +73,7 @@ class RestrictedMaster {
     std::vector<std::optional<int>> stockRows_;
     ClpSimplex model_;
     int artificials_ = 0;  // the model's first columns
+    bool solved_ = false;
     std::vector<StockPattern> columns_;
     std::set<StockPattern> known_;
 };

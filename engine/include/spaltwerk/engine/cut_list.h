@@ -17,7 +17,7 @@ inline constexpr Decimal kMaxCutListLength = Decimal::whole(1'000'000);  // a le
 inline constexpr Decimal kMaxCutListPrice = Decimal::whole(1'000'000);   // a stock type's price
 inline constexpr std::int64_t kMaxCutListPieces = 100'000;  // parts in one job
 inline constexpr std::int64_t kMaxCutListPartTypes = 1'000;
-inline constexpr std::int64_t kMaxCutListStockTypes = 100;
+inline constexpr std::int64_t kMaxCutListStockTypes = 30;
 
 // One kind of stock to cut from: bars of one length, of which there are count (or as many as
 // needed), at a price each; an offcut is a rest of an earlier job.
