@@ -87,8 +87,8 @@ void raiseByExactRound(const CuttingInstance& instance, const OpenProblem& open,
                        std::int64_t stopAt, LinearRelaxation& result) {
     WorkLimits exact = limits;
     exact.quickPricingNodes = 0;
-    exact.searchPricingNodes =
-        limits.pricingNodes * static_cast<long>(std::max<std::size_t>(instance.stocks.size(), 1));
+    exact.searchPricingNodes = static_cast<std::int64_t>(limits.pricingNodes) *
+                               static_cast<std::int64_t>(std::max<std::size_t>(instance.stocks.size(), 1));
     SearchWork work(exact);
     const Duals program = master.duals();
     const PricingRound round(instance, open, program, master, work, nullptr);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -45,12 +44,17 @@ struct CuttingInstance {
 // Pieces a whole by type, in the order of CuttingInstance::types.
 using TypeCounts = std::vector<int>;
 
-// One whole, or one column of the models: its stock type and its pieces by type.
+// One whole, or one column of the models: its stock type and its pieces by type; ordered by
+// stock type, then by counts (not by <=>: the WebAssembly build's libc++ 13 has none for vectors).
 struct StockPattern {
     std::size_t stock = 0;
     TypeCounts counts;
 
-    auto operator<=>(const StockPattern&) const = default;
+    bool operator==(const StockPattern&) const = default;
+    bool operator<(const StockPattern& other) const {
+        return stock != other.stock ? stock < other.stock : counts < other.counts;
+    }
+    bool operator>(const StockPattern& other) const { return other < *this; }
 };
 
 using Wholes = std::vector<StockPattern>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include <spaltwerk/minimum/minimum_plan.h>
 
@@ -17,12 +18,14 @@ class SearchWork {
     const WorkLimits& limits;
 
     // The nodes a pricing step may take: as many as wanted, if the budget has them.
-    long pricingNodes(long wanted) const { return std::max(0L, std::min(wanted, pricingNodesLeft_)); }
+    long pricingNodes(long wanted) const {
+        return static_cast<long>(std::max<std::int64_t>(0, std::min<std::int64_t>(wanted, pricingNodesLeft_)));
+    }
     void spendPricingNodes(long nodes) { pricingNodesLeft_ -= nodes; }
     bool exhausted() const { return pricingNodesLeft_ <= 0; }
 
   private:
-    long pricingNodesLeft_;
+    std::int64_t pricingNodesLeft_;
 };
 
 }  // namespace spaltwerk::minimum

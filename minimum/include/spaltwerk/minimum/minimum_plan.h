@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <spaltwerk/engine/job.h>
 #include <spaltwerk/engine/plan.h>
 
@@ -9,7 +11,8 @@ namespace spaltwerk::minimum {
 struct WorkLimits {
     int columns = 4000;             // patterns the linear program may hold
     long pricingNodes = 2'000'000;  // branch-and-bound nodes of one pricing step
-    long searchPricingNodes = 1'000'000'000'000;  // pricing nodes of one whole search, in all
+    // Pricing nodes of one whole search, in all: 64 bits, as a long has only 32 in WebAssembly.
+    std::int64_t searchPricingNodes = 1'000'000'000'000;
     long quickPricingNodes = 0;     // a first pricing step this short, where it finds a pattern
                                     // that improves; 0: every step full
     std::size_t patternsPerPricing = 1;  // improving patterns one pricing step may add
