@@ -6,6 +6,7 @@
 //
 //   cut_list_benchmark [JOBS [SEED]]  JOBS cut lists a class (default 40) from SEED (default 1)
 //   cut_list_benchmark largest        the largest cut list the limits allow, once
+//   cut_list_benchmark thousand       1000 part types of 100 pieces on 5 stock lengths, once
 
 #include <algorithm>
 #include <cstdio>
@@ -106,15 +107,15 @@ void summarize(const char* name, std::vector<Row> rows) {
                 rows.back().milliseconds);
 }
 
-// The most part types and pieces the limits allow, a hundred pieces each, on the most stock
-// types: ten bought lengths and offcuts for the rest.
-engine::CutList largestCutList() {
+// The most part types and pieces the limits allow, a hundred pieces each, on bought lengths
+// as many as given and, where there are more stock types, offcuts for the rest.
+engine::CutList thousandPartTypes(int boughtLengths, std::int64_t stockTypes) {
     testing::Random random(4242);
     testing::CutListKind kind;
     kind.partTypes = static_cast<int>(engine::kMaxCutListPartTypes);
     kind.mostPerType = 1;
-    kind.leastStockTypes = 10;
-    kind.mostStockTypes = 10;
+    kind.leastStockTypes = boughtLengths;
+    kind.mostStockTypes = boughtLengths;
     kind.withOffcuts = false;
     engine::CutList cutList = testing::randomCutList(random, kind);
     const std::int64_t each = engine::kMaxCutListPieces / engine::kMaxCutListPartTypes;
@@ -124,7 +125,7 @@ engine::CutList largestCutList() {
     for (engine::StockType& stock : cutList.stock) {
         stock.count.reset();
     }
-    while (static_cast<std::int64_t>(cutList.stock.size()) < engine::kMaxCutListStockTypes) {
+    while (static_cast<std::int64_t>(cutList.stock.size()) < stockTypes) {
         cutList.stock.push_back({engine::Decimal::whole(random.between(5, 40) * 100),
                                  random.between(1, 3), {}, {}, true});
     }
@@ -135,7 +136,11 @@ engine::CutList largestCutList() {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "largest") {
-        summarize("largest", {solve("largest", largestCutList())});
+        summarize("largest", {solve("largest", thousandPartTypes(10, engine::kMaxCutListStockTypes))});
+        return 0;
+    }
+    if (argc > 1 && std::string(argv[1]) == "thousand") {
+        summarize("thousand", {solve("thousand", thousandPartTypes(5, 5))});
         return 0;
     }
     const int jobs = argc > 1 ? std::stoi(argv[1]) : 40;
