@@ -17,7 +17,7 @@ import { deflateRawSync } from 'node:zlib';
 import { SOLVER_FILES } from '../../web/build-site.mjs';
 import { FORM_FILE, blankCutList, cutListJob, formOf } from '../../web/site/cutlist-job.js';
 import { message } from '../../web/site/texts.js';
-import { PHONE, chooseFile, cutListAnswered, cutListShown, downloaded, eventually, launchBrowser, serveSite, withPage } from './lib/browser.mjs';
+import { PHONE, chooseFile, cutListAnswered, cutListShown, downloaded, eventually, launchBrowser, serveSite, showCutList, withPage } from './lib/browser.mjs';
 import { NO_SOLVER, hasSolver, loadMinimum } from './lib/minimum.mjs';
 import { runNativeCutList } from './lib/native.mjs';
 import { ROOT, SITE } from './lib/paths.mjs';
@@ -85,7 +85,7 @@ describe('the cut list on the page', { skip }, () => {
     for (const lang of ['D', 'E']) {
       await withPage(browser, server.url, {}, async ({ page }) => {
         await page.goto(`${server.url}#lang=${lang}`);
-        await page.click('#tab-cutlist');
+        await showCutList(page);
         await page.focus('#stock-rows input[data-column=size]');
         await typeCells(page, ['6000', '4', '27,5', 'KVH 6 m']);
         // To the row's remove button, then Add row: the new row's first cell takes the focus.
@@ -127,7 +127,7 @@ describe('the cut list on the page', { skip }, () => {
   test('cells pasted from a spreadsheet fill a table from the cell pasted into', async () => {
     await withPage(browser, server.url, { permissions: ['clipboard-read', 'clipboard-write'] }, async ({ page }) => {
       await page.goto(server.url);
-      await page.click('#tab-cutlist');
+      await showCutList(page);
       await page.evaluate(() => navigator.clipboard.writeText('Länge\tAnzahl\tName\r\n2408\t5\tSparren\r\n1100,5\t3\tPfette\r\n780\t5\t"Kopf\tband"\r\n'));
       await page.focus('#parts-rows input[data-column=size]');
       await page.keyboard.press('Control+V');
@@ -152,7 +152,7 @@ describe('the cut list on the page', { skip }, () => {
     const canonical = solver.cutListFiles(ROOF, 'json', FORM_FILE, 'D');
     await withPage(browser, server.url, {}, async ({ page }) => {
       await page.goto(server.url);
-      await page.click('#tab-cutlist');
+      await showCutList(page);
       await cutListAnswered(page, () => chooseFile(page, '#cutlist-open', { name: 'roof.json', mimeType: 'application/json', buffer: Buffer.from(canonical.json) }));
       await assertNative(page, canonical.json, 'D');
       const saved = await downloaded(page, '#cutlist-save');
@@ -388,7 +388,7 @@ describe('the cut list\'s accessibility', { skip }, () => {
         if (json) await cutListAnswered(page, () => page.goto(address(json, lang)), { fresh: true });
         else {
           await page.goto(server.url);
-          await page.click('#tab-cutlist');
+          await showCutList(page);
           await page.waitForSelector('#parts-rows input');
         }
         await page.evaluate(AXE);
@@ -429,7 +429,7 @@ describe('hostile names', { skip }, () => {
     const partsCsv = `length,count,name\n${rows.join('\n')}\n`;
     await withPage(browser, server.url, {}, async ({ page }) => {
       await page.goto(server.url);
-      await page.click('#tab-cutlist');
+      await showCutList(page);
       await page.fill('#stock-rows input[data-column=size]', '6000');
       await chooseFile(page, '#parts-open', { name: 'parts.csv', mimeType: 'text/csv', buffer: Buffer.from(partsCsv) });
       await page.waitForFunction(() => document.getElementById('parts-rows').children.length === 10000, null, { timeout: 60000 });

@@ -189,6 +189,13 @@ export function cutListShown(page) {
   });
 }
 
+// Shows the cut list's tab and waits for its form, which its module builds once loaded: before
+// that, its buttons are in the page but do nothing yet.
+export async function showCutList(page) {
+  await page.click('#tab-cutlist');
+  await page.waitForSelector('#stock-rows input[data-column=size]');
+}
+
 // Chooses a file through the button that opens the browser's file chooser.
 export async function chooseFile(page, button, file) {
   const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click(button)]);
