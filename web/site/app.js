@@ -24,6 +24,7 @@ import { download } from './download.js';
 import { drawPrintout, today } from './print.js';
 import { SOLVER } from './solver.js';
 import { loadForm, loadJob, loadLanguage, saveForm, saveJob, saveLanguage } from './store.js';
+import { textOfFile } from './text-file.js';
 import { TEXTS, message } from './texts.js';
 
 const byId = (id) => document.getElementById(id);
@@ -400,22 +401,10 @@ async function readJob(jobText) {
 
 async function openFile(file) {
   const name = file.name;
-  if (beyondJobLimit(file.size)) {
-    notice(t('fileTooLarge', name), true);
-    return;
-  }
-  let bytes;
-  try {
-    bytes = new Uint8Array(await file.arrayBuffer());
-  } catch {
-    notice(t('fileUnreadable', name), true);
-    return;
-  }
-  if (bytes.includes(0)) {
-    notice(t('fileBinary', name), true);
-    return;
-  }
-  const read = await readJob(new TextDecoder().decode(bytes));
+  const limit = { tooLarge: beyondJobLimit, tooLargeKey: 'fileTooLarge' };
+  const text = await textOfFile(file, limit, notice, t);
+  if (text === null) return;
+  const read = await readJob(text);
   if (!read) return;
   const { fields: job, error } = read;
   if (!job) {

@@ -13,6 +13,7 @@ import { download } from './download.js';
 import { keepSolver } from './minimum.js';
 import { drawPrintout, today } from './print.js';
 import { loadCutList, saveCutList } from './cutlist-store.js';
+import { textOfFile } from './text-file.js';
 import { message } from './texts.js';
 
 // The files the page saves: the job (as spaltwerk-batch reads it), its tables, the plan.
@@ -272,22 +273,14 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
 
   async function openFile(file, kind) {
     const name = file.name;
-    if (file.size > MAX_UNPACKED_BYTES) {
-      notice(t('cutListFileTooLarge', name), true);
-      return;
-    }
-    let bytes;
-    try {
-      bytes = new Uint8Array(await file.arrayBuffer());
-    } catch {
-      notice(t('fileUnreadable', name), true);
-      return;
-    }
-    if (bytes.includes(0)) {
-      notice(t('fileBinary', name), true);
-      return;
-    }
-    const answer = await readFile(new TextDecoder().decode(bytes), kind, name);
+    const text = await textOfFile(
+      file,
+      { tooLarge: (size) => size > MAX_UNPACKED_BYTES, tooLargeKey: 'cutListFileTooLarge' },
+      notice,
+      t,
+    );
+    if (text === null) return;
+    const answer = await readFile(text, kind, name);
     if (!answer) return;
     if (kind === 'json') {
       notice(t('opened', name));
