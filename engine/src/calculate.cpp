@@ -5,7 +5,7 @@
 #include <spaltwerk/engine/result_report.h>
 #include <spaltwerk/engine/search.h>
 
-#include "job_values.h"
+#include <spaltwerk/engine/job_values.h>
 
 namespace spaltwerk::engine {
 

@@ -1,4 +1,4 @@
-#include "job_values.h"
+#include <spaltwerk/engine/job_values.h>
 
 namespace spaltwerk::engine {
 

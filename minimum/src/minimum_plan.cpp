@@ -85,6 +85,7 @@ MinimumPlan findMinimumPlan(const engine::CheckedJob& acceptedJob, const engine:
     MinimumPlan minimum;
     minimum.plan = engine::makePlan(acceptedJob.typed, report);
     minimum.lowerBound = static_cast<int>(searched.lowerBound);
+    minimum.relaxationBound = static_cast<int>(searched.relaxationBound);
     minimum.proven = static_cast<int>(minimum.plan.wholes.size()) == minimum.lowerBound;
     return minimum;
 }

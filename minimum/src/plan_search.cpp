@@ -69,6 +69,7 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
         solveRelaxation(instance, wholeProblem(instance), started.patterns, best.cost(), work);
     PlanSearchResult result;
     result.lowerBound = relaxation.priceBound;
+    result.relaxationBound = relaxation.priceBound;
     if (relaxation.infeasible) {
         result.infeasible = true;
         return result;

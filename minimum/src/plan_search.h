@@ -12,6 +12,7 @@ namespace spaltwerk::minimum {
 struct PlanSearchResult {
     std::optional<Wholes> plan;  // the cheapest plan found; none where none was
     std::int64_t lowerBound = 0;  // proven: no plan's price is less
+    std::int64_t relaxationBound = 0;  // the part of lowerBound the relaxation alone proved
     bool infeasible = false;      // proven: no plan exists
 };
 

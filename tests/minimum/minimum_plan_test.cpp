@@ -183,6 +183,9 @@ TEST(MinimumPlanTest, EveryPlanOfRandomJobsKeepsTheRules) {
         if (::testing::Test::HasFatalFailure()) {
             return;
         }
+        // The page writes the window's bound from the minimum's search instead of findLowerBound.
+        EXPECT_EQ(plan.relaxationBound, findLowerBound(job.sorted)) << "round " << round;
+        EXPECT_LE(plan.relaxationBound, plan.lowerBound) << "round " << round;
     }
 }
 

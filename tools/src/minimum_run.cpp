@@ -58,7 +58,9 @@ minimum::MinimumPlan findMinimumPlan(const engine::Calculation& accepted) {
             sizes.push_back(result->wholes[w].pieces[p]);
         }
     }
-    return {engine::makePlan(accepted.job.typed, wholes), result->lowerBound, result->proven != 0};
+    return {.plan = engine::makePlan(accepted.job.typed, wholes),
+            .lowerBound = result->lowerBound,
+            .proven = result->proven != 0};
 }
 
 int findLowerBound(const engine::CheckedJob& acceptedJob) {

@@ -35,6 +35,10 @@ struct MinimumPlan {
     engine::Plan plan;
     int lowerBound = 0;   // no plan of this job has fewer wholes
     bool proven = false;  // plan.wholes.size() == lowerBound
+    // The linear relaxation's bound alone, rounded up: findLowerBound's, found on the way, so
+    // that a caller with both plans need not solve the relaxation twice (lowerBound may be
+    // more). Not carried by the solver plugin.
+    int relaxationBound = 0;
 };
 
 // A plan with the fewest wholes for an accepted job, found within the limits; never more
