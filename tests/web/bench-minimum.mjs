@@ -4,8 +4,9 @@
 //   node tests/web/bench-minimum.mjs [--runs N]
 // - the fewest wholes on bench/jobs' heavy jobs and a few golden ones: spaltwerk-batch --minimum
 //   natively (the whole process; and findMinimumPlan alone, by minimum_survey where the build
-//   has it), the solver's module in node and in chromium's worker (a call also calculates the
-//   window's plan again and writes both plans' JSON, the minimum's diagram and its printout);
+//   has it), the solver's module in node and in chromium's worker (a call takes the window's
+//   plan from the engine's answer and writes both plans' JSON, the minimum's diagram and its
+//   printout);
 //   whether the plans are identical;
 // - the module's load: from a new worker to its first answer, over the network (first use) and
 //   from the browser's copy, and in node from its bytes;
@@ -82,20 +83,21 @@ async function nodeFigures() {
   const identical = {};
   for (const job of jobs) {
     identical[job.name] = minimumDifferences(solver.minimum(job.text, 'D'), job.text, 'D');
-    times[job.name] = medianTime(() => solver.minimumText(job.text, 'D'), { warmups: 3, runs: RUNS });
+    const handOver = solver.handOver(job.text, 'D');
+    times[job.name] = medianTime(() => solver.minimumText(handOver, 'D'), { warmups: 3, runs: RUNS });
   }
   return { load, times, identical };
 }
 
 // In the page: a worker of the solver's, its load to the first answer (a tiny job), then each
 // job's call as timed inside the worker.
-function inWorker(page, list, runs) {
+function inWorker(page, list, runs, tiny) {
   return page.evaluate(
     async ({ jobs: given, runs: count, tiny }) => {
       const started = performance.now();
       const w = new Worker('minimum-worker.js');
       let id = 0;
-      const call = (jobText) =>
+      const call = (handOver) =>
         new Promise((resolve, reject) => {
           const mine = (id += 1);
           w.addEventListener('message', function answer({ data }) {
@@ -104,31 +106,31 @@ function inWorker(page, list, runs) {
             if (data.ok) resolve(data);
             else reject(new Error(data.error));
           });
-          w.postMessage({ id: mine, op: 'minimum', args: { jobText, lang: 'D', date: '' } });
+          w.postMessage({ id: mine, op: 'minimum', args: { handOver, lang: 'D', date: '' } });
         });
       await call(tiny);
       const load = performance.now() - started;
       const times = {};
       const first = {};
       for (const job of given) {
-        first[job.name] = (await call(job.text)).ms;
-        for (let i = 0; i < 2; i += 1) await call(job.text);
+        first[job.name] = (await call(job.handOver)).ms;
+        for (let i = 0; i < 2; i += 1) await call(job.handOver);
         const samples = [];
-        for (let i = 0; i < count; i += 1) samples.push((await call(job.text)).ms);
+        for (let i = 0; i < count; i += 1) samples.push((await call(job.handOver)).ms);
         samples.sort((a, b) => a - b);
         times[job.name] = samples[Math.floor(samples.length / 2)];
       }
       w.terminate();
       return { load, times, first };
     },
-    { jobs: list, runs, tiny: readFileSync(TINY, 'utf8') },
+    { jobs: list, runs, tiny },
   );
 }
 
 // The module's load alone, to its first answer: over the network in a fresh context, then
 // again from the browser's own copy in the same page.
-function loads(page) {
-  return page.evaluate(async (tiny) => {
+function loads(page, tiny) {
+  return page.evaluate(async (handOver) => {
     const once = () =>
       new Promise((resolve, reject) => {
         const started = performance.now();
@@ -138,10 +140,10 @@ function loads(page) {
           if (data.ok) resolve(performance.now() - started);
           else reject(new Error(data.error));
         };
-        w.postMessage({ id: 1, op: 'minimum', args: { jobText: tiny, lang: 'D', date: '' } });
+        w.postMessage({ id: 1, op: 'minimum', args: { handOver, lang: 'D', date: '' } });
       });
     return { network: await once(), cached: await once() };
-  }, readFileSync(TINY, 'utf8'));
+  }, tiny);
 }
 
 async function browserFigures() {
@@ -149,12 +151,15 @@ async function browserFigures() {
   const sent = [];
   const server = await serveSite(SITE, ({ path, bytes, status }) => sent.push({ file: path.replace(/[#?].*/, '').replace(/^\//, ''), bytes, status }));
   const engine = await loadEngine(SITE);
+  // What the engine's worker hands the solver's for a job's plan, as the page passes it on.
+  const handOverOf = (jobText) => JSON.stringify(engine.calculate(jobText, 'D').handOver);
+  const tiny = handOverOf(readFileSync(TINY, 'utf8'));
   try {
     const loadTimes = { network: [], cached: [] };
     for (let i = 0; i < 5; i += 1) {
       const { page, context } = await openPage(browser, server.url, { serviceWorkers: 'block' });
       await page.goto(server.url);
-      const { network, cached } = await loads(page);
+      const { network, cached } = await loads(page, tiny);
       loadTimes.network.push(network);
       loadTimes.cached.push(cached);
       await context.close();
@@ -162,7 +167,7 @@ async function browserFigures() {
 
     let opened = await openPage(browser, server.url, { serviceWorkers: 'block' });
     await opened.page.goto(server.url);
-    const worker = await inWorker(opened.page, jobs.map(({ name, text }) => ({ name, text })), RUNS);
+    const worker = await inWorker(opened.page, jobs.map(({ name, text }) => ({ name, handOver: handOverOf(text) })), RUNS, tiny);
     await opened.context.close();
 
     // A first visit to a heavy job's address: the plan, then the minimum on screen; what was

@@ -79,6 +79,29 @@ describe('the solver module against spaltwerk-batch --minimum', { skip: !hasSolv
     return wholes;
   };
 
+  // What the engine's module hands over comes back through the page's script: anything that is
+  // no plan of an accepted job is refused, never searched or written.
+  test('a hand-over that is no plan of its job is refused', () => {
+    const given = JSON.parse(solver.handOver(readFileSync(join(GOLDEN, 'minimum_fewer_wholes.job'), 'utf8'), 'D'));
+    assert.deepEqual(given.wholes, [[6, 6, 4], [5, 5, 5], [5, 4, 4], [4]]);
+    const answer = (changes) => JSON.parse(solver.minimumText(JSON.stringify({ ...given, ...changes }), 'D')).result;
+    assert.equal(answer({}), 'plan');
+    const broken = {
+      'a piece missing': { wholes: [[6, 6, 4], [5, 5, 5], [5, 4, 4]] },
+      'a piece too many': { wholes: [...given.wholes, [4]] },
+      'a size not in the job': { wholes: [[6, 6, 4], [5, 5, 5], [5, 4, 4], [3, 1]] },
+      'a whole over its size': { wholes: [[6, 6, 5], [5, 5, 4], [5, 4, 4], [4]] },
+      'an empty whole': { wholes: [...given.wholes, []] },
+      'a piece no number': { wholes: [[6, 6, '4'], [5, 5, 5], [5, 4, 4], [4]] },
+      'a job the checks refuse': { wholeSize: 5 },
+      'a size beyond 32 bits': { wholeSize: 2 ** 32 + 16 },
+      'slots missing': { counts: given.counts.slice(1) },
+      'no text line': { text: null },
+    };
+    for (const [what, changes] of Object.entries(broken)) assert.equal(answer(changes), 'handOverError', what);
+    assert.equal(JSON.parse(solver.minimumText('{"wholes": [[6', 'D')).result, 'handOverError');
+  });
+
   test('the printout of the minimum plan shows its wholes, dated as asked', () => {
     for (const [file, lang] of [[join(GOLDEN, 'minimum_fewer_wholes.job'), 'D'], [join(HEAVY, 'heavy_16_types.job'), 'E']]) {
       const jobText = readFileSync(file, 'utf8');

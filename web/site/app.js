@@ -270,7 +270,7 @@ function showResult(result, jobText, { focus, mode }) {
   document.title = text ? `${text} – spaltwerk` : 'spaltwerk';
   setMode(mode);
   if (focus) (plan ? ui.lines : ui.change).focus();
-  if (plan) minimum.find(jobText);
+  if (plan) minimum.find(result.handOver);
 }
 
 // Runs a job's text through the engine and shows the answer.

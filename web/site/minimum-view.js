@@ -73,8 +73,9 @@ export class MinimumView {
     if (this.#search?.status === 'waiting' || this.#search?.status === 'working') this.#search.status = 'stopped';
   }
 
-  // Looks for a plan with fewer wholes than the one just shown, once it is on screen.
-  async find(jobText) {
+  // Looks for a plan with fewer wholes than the one just shown, once it is on screen: handOver is
+  // what the engine's answer carries for the solver.
+  async find(handOver) {
     if (!this.#solver) return;
     this.clear();
     const search = { status: 'waiting', answer: null, error: null };
@@ -90,7 +91,7 @@ export class MinimumView {
     }, 300);
     let value;
     try {
-      value = await this.#solver.find(jobText, lang, today());
+      value = await this.#solver.find(handOver, lang, today());
     } catch (error) {
       value = { result: 'failed', error };
     } finally {

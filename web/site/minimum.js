@@ -9,13 +9,14 @@ export class MinimumSolver {
   #client = new EngineClient('minimum-worker.js');
   #search = 0;
 
-  // The solver's answer for a job, or null where stop() or a later search overtook this one.
-  // A failure rejects with the client's Error (loading: the module could not be had).
-  async find(jobText, lang, date) {
+  // The solver's answer for the window's plan that the engine's answer handed over, or null
+  // where stop() or a later search overtook this one. A failure rejects with the client's Error
+  // (loading: the module could not be had).
+  async find(handOver, lang, date) {
     this.stop();
     const search = this.#search;
     try {
-      const { value } = await this.#client.call('minimum', { jobText, lang, date });
+      const { value } = await this.#client.call('minimum', { handOver: JSON.stringify(handOver), lang, date });
       // After a failure of its own the module's memory is not to be trusted: the next search
       // starts a fresh worker.
       if (value.result === 'internalError') this.#client.stop();

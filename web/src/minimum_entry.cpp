@@ -8,9 +8,9 @@
 
 extern "C" {
 
-const char* spaltwerk_minimum(const char* jobText, const char* languageCode, const char* date) {
+const char* spaltwerk_minimum(const char* handOver, const char* languageCode, const char* date) {
     return spaltwerk::web::answered(
-        [&] { return spaltwerk::web::minimumResult(jobText, languageCode, date); });
+        [&] { return spaltwerk::web::minimumResult(handOver, languageCode, date); });
 }
 
 const char* spaltwerk_cut_list(const char* jobJson, const char* fileName, const char* languageCode,

@@ -1,49 +1,42 @@
 #include "minimum_results.h"
 
-#include <spaltwerk/engine/messages.h>
+#include <memory>
+
+#include <spaltwerk/engine/job_values.h>
 #include <spaltwerk/engine/result_report.h>
 #include <spaltwerk/formats/json_writer.h>
 #include <spaltwerk/formats/svg_writer.h>
 #include <spaltwerk/minimum/minimum_plan.h>
 
 #include "page_calculation.h"
+#include "window_hand_over.h"
 
 namespace spaltwerk::web {
 
-namespace {
-
-// The plan table of the window's plan made the minimum plan's, for its printout: the job's
-// values stay, the wholes change.
-void reportInPlanTable(const engine::Plan& windowPlan, const engine::Plan& minimumPlan,
-                       engine::PlanTable& planTable) {
-    for (std::size_t w = 1; w <= windowPlan.wholes.size(); ++w) {
-        planTable[static_cast<int>(w)].pattern = engine::PatternRow{};
-    }
-    engine::reportPlan(minimumPlan, planTable);
-}
-
-}  // namespace
-
-std::string minimumResult(std::string_view jobText, std::string_view languageCode,
+std::string minimumResult(std::string_view handOver, std::string_view languageCode,
                           std::string_view date) {
-    std::variant<formats::WindowRun, std::string> calculated = calculatePage(jobText, languageCode);
-    if (std::string* answer = std::get_if<std::string>(&calculated)) {
-        return std::move(*answer);
+    const std::optional<HandedOverPlan> handed = readWindowHandOver(handOver);
+    if (!handed) {
+        return document({{"result", "handOverError"},
+                         {"message", "no window plan of an accepted job was handed over"}});
     }
-    formats::WindowRun& page = std::get<formats::WindowRun>(calculated);
-    const engine::Calculation& window = page.calculation;
-    if (window.rejection) {
-        return document({{"result", "refused"},
-                         {"message", engine::rejectionMessage(*window.rejection, page.english)}});
-    }
-    // As spaltwerk-batch: the window's plan with the bound alone, the minimum with its own.
-    const int windowBound = minimum::findLowerBound(window.job.sorted);
+    const engine::Calculation& window = handed->calculation;
+    const std::string language = languageCode == "E" ? "E" : "D";
+    const bool english = language == "E";
+    const formats::JobOutput job = formats::jobOutputOf(window.job.typed, handed->printText);
     const minimum::MinimumPlan minimum = minimum::findMinimumPlan(window.job, window.plan);
-    const formats::PlanFigures windowFigures = formats::windowFigures(window, windowBound);
+    // As spaltwerk-batch: the window's plan with the relaxation's bound alone (findLowerBound's,
+    // which the minimum's search found on its way), the minimum with its own.
+    const formats::PlanFigures windowFigures =
+        formats::windowFigures(window, minimum.relaxationBound);
     const formats::PlanFigures minimumFigures =
         formats::minimumFigures(minimum.lowerBound, minimum.proven);
 
-    reportInPlanTable(window.plan, minimum.plan, *page.planTable);
+    // The printout's table as calculate() fills it, with the minimum plan's wholes.
+    const auto planTable = std::make_unique<engine::PlanTable>();
+    planTable->setLanguageCode(language);
+    engine::reportPlan(minimum.plan, *planTable);
+    engine::storeJobValues(window.job.typed, handed->printText, *planTable);
     return document(
         {{"result", "plan"},
          {"lowerBound", minimum.lowerBound},
@@ -53,11 +46,11 @@ std::string minimumResult(std::string_view jobText, std::string_view languageCod
           {{"lines", engine::reportLines(minimum.plan)},
            {"wholes", minimum.plan.wholes.size()},
            {"waste", minimum.plan.waste},
-           {"svg", formats::svgDiagram(page.job, minimum.plan, page.english)},
-           {"breaks", formats::diagramBreaks(page.job, minimum.plan, page.english)},
-           {"json", formats::planJson(page.job, minimum.plan, minimumFigures)},
-           {"report", reportOf(*page.planTable, date)}}},
-         {"window", {{"json", formats::planJson(page.job, window.plan, windowFigures)}}}});
+           {"svg", formats::svgDiagram(job, minimum.plan, english)},
+           {"breaks", formats::diagramBreaks(job, minimum.plan, english)},
+           {"json", formats::planJson(job, minimum.plan, minimumFigures)},
+           {"report", reportOf(*planTable, date)}}},
+         {"window", {{"json", formats::planJson(job, window.plan, windowFigures)}}}});
 }
 
 }  // namespace spaltwerk::web

@@ -1,27 +1,11 @@
 #include "page_calculation.h"
 
-#include <spaltwerk/engine/messages.h>
-#include <spaltwerk/formats/job_file.h>
 #include <spaltwerk/print/printed_report.h>
 
 namespace spaltwerk::web {
 
 std::string document(const json& object) {
     return object.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-std::variant<formats::WindowRun, std::string> calculatePage(std::string_view jobText,
-                                                            std::string_view languageCode) {
-    const std::string_view language = languageCode == "E" ? "E" : "D";
-    try {
-        return formats::calculateJobFile(jobText, language);
-    } catch (const formats::JobFileError& e) {
-        return document({{"result", "jobFileError"}, {"message", e.what()}});
-    } catch (const engine::ConversionError& e) {
-        return document({{"result", "conversionError"},
-                         {"message", engine::conversionMessage(e.text(), language == "E")},
-                         {"field", e.fieldName()}});
-    }
 }
 
 json sheetsOf(const PageCanvas& canvas) {

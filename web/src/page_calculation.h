@@ -1,16 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include <nlohmann/json.hpp>
 
-#include <spaltwerk/engine/calculate.h>
 #include <spaltwerk/engine/plan_table.h>
-#include <spaltwerk/formats/plan_output.h>
-#include <spaltwerk/formats/window_run.h>
 
 #include "page_canvas.h"
 
@@ -21,12 +16,6 @@ using json = nlohmann::ordered_json;
 
 // One line of JSON, UTF-8 throughout: bytes that are no UTF-8 become U+FFFD.
 std::string document(const json& object);
-
-// A job file's job calculated as the window calculates it, in the page's language, or for a job
-// file that breaks the format or a field that is no whole number the answer that says so:
-// {"result": "jobFileError", "message"} or {"result": "conversionError", "message", "field"}.
-std::variant<formats::WindowRun, std::string> calculatePage(std::string_view jobText,
-                                                            std::string_view languageCode);
 
 // A printout drawn on the page's canvas, as A4 sheets: {"pageWidth", "pageHeight", "sheetMm",
 // "pages": [[{"x", "y", "points", "font", "text"}, ...], ...]}.

@@ -9,8 +9,9 @@ namespace spaltwerk::web {
 // UTF-8 become U+FFFD). The job is a job file's text, as spaltwerk-batch reads it.
 
 // Calculate in the language "D" or "E" (German otherwise), the printout dated date:
-// {"result": "plan", "lines", "wholes", "waste", "svg", "breaks", "report"} (breaks: where the
-// diagram may be cut onto the next sheet, formats::diagramBreaks),
+// {"result": "plan", "lines", "wholes", "waste", "svg", "breaks", "report", "handOver"} (breaks:
+// where the diagram may be cut onto the next sheet, formats::diagramBreaks; handOver: the plan
+// for the solver's module, window_hand_over.h),
 // {"result": "refused", "message", "lines": [], "report"},
 // {"result": "conversionError", "message", "field"} or {"result": "jobFileError", "message"}.
 std::string calculationResult(std::string_view jobText, std::string_view languageCode,

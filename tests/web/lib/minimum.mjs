@@ -5,6 +5,8 @@ import { existsSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 
+import { loadEngine } from './engine.mjs';
+
 const require = createRequire(import.meta.url);
 
 export const hasSolver = (site) => existsSync(join(site, 'spaltwerk-minimum.wasm'));
@@ -14,14 +16,22 @@ export const NO_SOLVER =
 
 export async function loadMinimum(site) {
   if (!hasSolver(site)) return null;
+  const engine = await loadEngine(site);
   const createSpaltwerkMinimum = require(join(site, 'spaltwerk-minimum.js'));
   const module = await createSpaltwerkMinimum({ wasmBinary: readFileSync(join(site, 'spaltwerk-minimum.wasm')) });
   const minimum = module.cwrap('spaltwerk_minimum', 'string', ['string', 'string', 'string']);
   const cutList = module.cwrap('spaltwerk_cut_list', 'string', ['string', 'string', 'string', 'string']);
   const cutListFiles = module.cwrap('spaltwerk_cut_list_files', 'string', ['string', 'string', 'string', 'string']);
   return {
-    minimumText: (jobText, lang, date = '') => minimum(jobText, lang, date),
-    minimum: (jobText, lang, date = '') => JSON.parse(minimum(jobText, lang, date)),
+    // The fewest wholes as the page finds them: the engine's module calculates the window's plan
+    // and hands it over to the solver's; the engine's answer where it has no plan.
+    minimum: (jobText, lang, date = '') => {
+      const window = engine.calculate(jobText, lang, date);
+      return window.result === 'plan' ? JSON.parse(minimum(JSON.stringify(window.handOver), lang, date)) : window;
+    },
+    // The solver's call alone, on what the engine's answer for the job hands over.
+    handOver: (jobText, lang) => JSON.stringify(engine.calculate(jobText, lang).handOver),
+    minimumText: (handOver, lang, date = '') => minimum(handOver, lang, date),
     // A cut list's JSON job named fileName (in the module's messages), as the page plans it.
     cutList: (jobJson, fileName, lang, date = '') => JSON.parse(cutList(jobJson, fileName, lang, date)),
     // A cut list file (kind json, parts or stock) read, and the files written from it.
