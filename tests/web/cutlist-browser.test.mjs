@@ -262,6 +262,14 @@ describe('the cut list on the page', { skip }, () => {
         assert.deepEqual(seen.invalid, [cell]);
         assert.equal(seen.focused, cell);
         assert.equal(seen.lines, plan);
+        // Link reads the job first, as Save does: no address is made that would open refused.
+        await page.evaluate(() => { document.getElementById('cutlist-message').textContent = ''; });
+        await page.click('#cutlist-link');
+        await page.waitForFunction(() => document.getElementById('cutlist-message').textContent !== '');
+        const linked = await cutListShown(page);
+        assert.equal(`${linked.message}\n`, native.stderr);
+        assert.deepEqual(linked.invalid, [cell]);
+        assert.equal(await page.isHidden('#cutlist-link-output'), true);
         await page.evaluate(AXE);
         const { violations } = await page.evaluate(() => window.axe.run(document));
         assert.deepEqual(violations.map((v) => v.id), []);

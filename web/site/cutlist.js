@@ -317,8 +317,16 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     notice(t('saved', name));
   }
 
+  // The form's job as an address. Where the module is had, the job is read first, as for Save:
+  // a bad value is shown and marked, and no link is made that would open to a refusal.
   async function copyLink() {
-    const address = `${location.origin}${location.pathname}${await cutListAddress(cutListJob(state.form).json, lang() === 'E' ? 'E' : null)}`;
+    let json = cutListJob(state.form).json;
+    if (available) {
+      const files = await writtenFiles();
+      if (!files) return;
+      json = files.json;
+    }
+    const address = `${location.origin}${location.pathname}${await cutListAddress(json, lang() === 'E' ? 'E' : null)}`;
     ui.linkField.value = address;
     ui.linkOutput.hidden = false;
     try {
