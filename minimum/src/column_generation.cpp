@@ -16,8 +16,12 @@ constexpr double kImproving = 1e-9;
 constexpr double kSmoothing = 0.5;
 constexpr std::size_t kSmoothedTypes = 30;
 
-double tolerance(double cost) {
-    return kImproving * std::max(1.0, std::abs(cost));
+// How much more than its stock type's cost less that type's dual a pattern must be worth to
+// improve the program: relative to the largest of the three, since a dual far above the cost
+// (where the artificial columns are in use) leaves rounding noise of its own size in the worth.
+double tolerance(double stockCost, double stockDual) {
+    return kImproving *
+           std::max({1.0, std::abs(stockCost - stockDual), std::abs(stockCost), std::abs(stockDual)});
 }
 
 // The duals between the centre's and the program's, weighted by kSmoothing.
@@ -121,17 +125,21 @@ PricingRound::PricingRound(const CuttingInstance& instance, const OpenProblem& o
                            SearchWork& work, const std::vector<std::set<TypeCounts>>* excluded)
     : patterns_(instance.stocks.size()),
       alsoWorthMore_(instance.stocks.size()),
-      bestKnown_(instance.stocks.size(), false),
+      nothingNew_(instance.stocks.size(), false),
       costs_(instance.stocks.size(), 0.0),
+      tolerances_(instance.stocks.size(), 0.0),
       mostWorth_(instance.stocks.size(), 0.0) {
     for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
-        costs_[s] = static_cast<double>(instance.stocks[s].cost) - duals.stockDuals[s];
+        const double stockCost = static_cast<double>(instance.stocks[s].cost);
+        costs_[s] = stockCost - duals.stockDuals[s];
+        tolerances_[s] = tolerance(stockCost, duals.stockDuals[s]);
         if (!open.available(s)) {
+            nothingNew_[s] = true;
             continue;
         }
         const std::set<TypeCounts>* passedOver = excluded == nullptr ? nullptr : &(*excluded)[s];
         PricedPattern priced;
-        const double threshold = costs_[s] + tolerance(costs_[s]);
+        const double threshold = costs_[s] + tolerances_[s];
         const WorkLimits& limits = work.limits;
         if (limits.quickPricingNodes > 0) {
             priced = priceBestPattern(instance, s, open.demand, duals.pieceValues,
@@ -140,7 +148,7 @@ PricingRound::PricingRound(const CuttingInstance& instance, const OpenProblem& o
             work.spendPricingNodes(priced.nodes);
         }
         const bool enough = priced.finished || (!priced.pattern.empty() &&
-                                                priced.value > costs_[s] + tolerance(costs_[s]));
+                                                priced.value > threshold);
         if (!enough) {
             priced = priceBestPattern(instance, s, open.demand, duals.pieceValues,
                                       work.pricingNodes(limits.pricingNodes), passedOver, threshold,
@@ -148,8 +156,11 @@ PricingRound::PricingRound(const CuttingInstance& instance, const OpenProblem& o
             work.spendPricingNodes(priced.nodes);
         }
         mostWorth_[s] = priced.upperBound;
+        // Where no pattern fits at all the bound is a bare 0, which rounding noise in the duals
+        // may set above the cost.
+        nothingNew_[s] = priced.finished &&
+                         (priced.pattern.empty() || master.knows({s, priced.pattern}));
         if (!priced.pattern.empty()) {
-            bestKnown_[s] = priced.finished && master.knows({s, priced.pattern});
             patterns_[s] = std::move(priced.pattern);
             alsoWorthMore_[s] = std::move(priced.alsoWorthMore);
         }
@@ -158,7 +169,7 @@ PricingRound::PricingRound(const CuttingInstance& instance, const OpenProblem& o
 
 bool PricingRound::converged() const {
     for (std::size_t s = 0; s < costs_.size(); ++s) {
-        if (mostWorth_[s] > costs_[s] + tolerance(costs_[s]) && !bestKnown_[s]) {
+        if (mostWorth_[s] > costs_[s] + tolerances_[s] && !nothingNew_[s]) {
             return false;
         }
     }
@@ -173,10 +184,12 @@ std::vector<StockPattern> PricingRound::improving(const CuttingInstance& instanc
         if (!patterns_[s]) {
             continue;
         }
-        const double cost = static_cast<double>(instance.stocks[s].cost) - program.stockDuals[s];
+        const double stockCost = static_cast<double>(instance.stocks[s].cost);
+        const double cost = stockCost - program.stockDuals[s];
+        const double enough = cost + tolerance(stockCost, program.stockDuals[s]);
         const auto offer = [&](const TypeCounts& counts) {
             const StockPattern pattern{s, counts};
-            if (worthOf(pattern, program) > cost + tolerance(cost) && !master.knows(pattern)) {
+            if (worthOf(pattern, program) > enough && !master.knows(pattern)) {
                 improving.push_back(pattern);
             }
         };

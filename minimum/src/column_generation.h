@@ -34,8 +34,8 @@ class PricingRound {
     // At least what the most valuable pattern of each stock type is worth (0 where none is left).
     const std::vector<double>& mostWorth() const { return mostWorth_; }
     // Under the program's own duals: no pattern can improve the program, none being worth more
-    // than its cost, or the best one a column already, which the program's tolerance found not
-    // improving.
+    // than its cost, none fitting, or the best one a column already, which the program's
+    // tolerance found not improving.
     bool converged() const;
     // The patterns found that would improve the program under its duals.
     std::vector<StockPattern> improving(const CuttingInstance& instance, const Duals& program,
@@ -44,8 +44,10 @@ class PricingRound {
   private:
     std::vector<std::optional<TypeCounts>> patterns_;
     std::vector<std::vector<TypeCounts>> alsoWorthMore_;
-    std::vector<bool> bestKnown_;  // the best pattern, found exactly, is a column already
+    // Searched to the end: no pattern fits, or the best is a column already.
+    std::vector<bool> nothingNew_;
     std::vector<double> costs_;    // each stock type's cost less its dual
+    std::vector<double> tolerances_;  // by how much a pattern must beat that to improve
     std::vector<double> mostWorth_;
 };
 
