@@ -1,0 +1,1 @@
+--stats --lang E proven_free_offcut.json

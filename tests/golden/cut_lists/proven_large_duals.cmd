@@ -1,0 +1,1 @@
+--stats --lang E proven_large_duals.json
