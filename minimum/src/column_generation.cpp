@@ -277,6 +277,13 @@ LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProb
         master.solved()) {
         raiseByExactRound(instance, open, master, limits, stopAt, result);
     }
+    // Taken last, so that it never ends the generation of columns early: the plans come from
+    // them.
+    if (!result.infeasible) {
+        result.lowerBound =
+            std::max(result.lowerBound, std::min(materialBound(instance, open), stopAt));
+        result.priceBound = std::max(result.priceBound, priceBoundOf(instance, result.lowerBound));
+    }
     result.columns = master.columns();
     result.usage = master.usage();
     result.objective = master.objective();

@@ -141,9 +141,12 @@ WorkLimits cutListWorkLimits() {
     limits.quickPricingNodes = 1000;
     limits.patternsPerPricing = 8;
     // Lists of many part types need more columns, and a budget that ends the search by counts
-    // after about ten seconds on the largest the limits allow.
+    // after about ten seconds on the largest the limits allow; a pricing step on a hundred part
+    // types and more may need more than the window's nodes to find an improving pattern, and
+    // without one the relaxation would stop far from its end.
     limits.columns = 10'000;
     limits.searchPricingNodes = 150'000'000;
+    limits.pricingNodes = 20'000'000;
     return limits;
 }
 

@@ -117,6 +117,26 @@ std::int64_t roundedBound(double cost, std::int64_t grid) {
     return static_cast<std::int64_t>(std::ceil(steps - tolerance)) * grid;
 }
 
+std::int64_t materialBound(const CuttingInstance& instance, const OpenProblem& open) {
+    if (instance.stocks.size() == 1 && !instance.stocks[0].count) {
+        return 0;
+    }
+    std::vector<double> values(instance.types.size(), 0.0);
+    for (std::size_t t = 0; t < values.size(); ++t) {
+        values[t] = static_cast<double>(std::max<std::int64_t>(instance.types[t].length, 0));
+    }
+    std::vector<double> mostWorth(instance.stocks.size(), 0.0);
+    for (std::size_t s = 0; s < mostWorth.size(); ++s) {
+        if (open.available(s)) {
+            mostWorth[s] =
+                static_cast<double>(std::max<std::int64_t>(instance.stocks[s].rule.capacity(), 0));
+        }
+    }
+    const DualBound bound = dualBound(instance, open.demand, open.stockLeft, values, mostWorth);
+    // That the stock cannot hold the parts the relaxation proves too, and says it.
+    return bound.infeasible ? 0 : roundedBound(bound.cost, costGrid(instance));
+}
+
 std::int64_t elementaryBound(const CuttingInstance& instance, const std::vector<int>& demand) {
     if (instance.stocks.size() != 1 || instance.stocks[0].count) {
         return 0;

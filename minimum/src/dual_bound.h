@@ -34,4 +34,11 @@ std::int64_t roundedBound(double cost, std::int64_t grid);
 // wholes of its cost; 0 otherwise.
 std::int64_t elementaryBound(const CuttingInstance& instance, const std::vector<int>& demand);
 
+// The same by material for several stock types or a limited one (0 for a single unlimited stock
+// type, elementaryBound's): a whole holds at most its capacity of piece length, so the pieces
+// valued by their lengths bound every pattern's worth by its stock type's capacity, and
+// dualBound makes a proven bound of that. It needs no relaxation, which on many part types may
+// end, by the limits, far from its own bound.
+std::int64_t materialBound(const CuttingInstance& instance, const OpenProblem& open);
+
 }  // namespace spaltwerk::minimum

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "cutting_instance.h"
@@ -123,6 +124,36 @@ TEST(ElementaryBoundTest, IsTheLargerOfMaterialAndPiecesPerWhole) {
         }
         EXPECT_EQ(elementaryBound(instance, demand), c.bound)
             << c.wholeSize << " " << c.loss << " " << c.types[0].size;
+    }
+}
+
+TEST(MaterialBoundTest, PricesThePartsLengthAtTheCheapestRoomLeft) {
+    struct Stock {
+        std::int32_t size;
+        std::optional<int> count;
+        std::int64_t cost;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Stock> stocks;
+        std::int64_t bound;
+    };
+    // Ten parts of 300, no loss: 3000 of material.
+    const std::vector<Case> cases = {
+        {"the cheaper room of two lengths", {{1000, {}, 1000}, {600, {}, 500}}, 2500},
+        {"a free offcut first", {{1000, {}, 1000}, {1000, 1, 0}}, 2000},
+        {"a cheap length runs out", {{1000, {}, 1000}, {600, 2, 300}}, 600 + 1800},
+        {"one unlimited length: elementaryBound's", {{1000, {}, 1000}}, 0},
+        {"stock that cannot hold the parts: the relaxation's to say", {{1000, 2, 1000}}, 0},
+    };
+    for (const Case& c : cases) {
+        CuttingInstance instance;
+        for (const Stock& stock : c.stocks) {
+            instance.stocks.push_back({{stock.size, 0}, stock.count, stock.cost, stock.cost});
+        }
+        instance.types = {{300, 300, 10}};
+        instance.parts = 10;
+        EXPECT_EQ(materialBound(instance, wholeProblem(instance)), c.bound) << c.what;
     }
 }
 
