@@ -79,9 +79,13 @@ bool smoothed(const CuttingInstance& instance) {
     return instance.types.size() >= kSmoothedTypes;
 }
 
-}  // namespace
-
-namespace {
+// A proven bound on the cost taken into the relaxation's, with what it says of the price; no
+// higher than stopAt, since a bound beyond a known plan's cost is no number to trust.
+void raiseBound(const CuttingInstance& instance, std::int64_t bound, std::int64_t stopAt,
+                LinearRelaxation& result) {
+    result.lowerBound = std::max(result.lowerBound, std::min(bound, stopAt));
+    result.priceBound = std::max(result.priceBound, priceBoundOf(instance, result.lowerBound));
+}
 
 // A relaxation stopped by its limits has priced quickly, and a quick pricing bounds a pattern's
 // worth only loosely: one exact round at the program's duals, outside the search's budget (at
@@ -102,9 +106,7 @@ void raiseByExactRound(const CuttingInstance& instance, const OpenProblem& open,
         result.infeasible = true;
         return;
     }
-    result.lowerBound = std::max(result.lowerBound,
-                                 std::min(roundedBound(bound.cost, costGrid(instance)), stopAt));
-    result.priceBound = std::max(result.priceBound, priceBoundOf(instance, result.lowerBound));
+    raiseBound(instance, roundedBound(bound.cost, costGrid(instance)), stopAt, result);
 }
 
 }  // namespace
@@ -257,10 +259,7 @@ LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProb
             centre = atProgram ? program : between(*centre, program);
             centreBound = bound.cost;
         }
-        // A bound beyond a known plan's cost is no number to trust.
-        result.lowerBound =
-            std::max(result.lowerBound, std::min(roundedBound(bound.cost, grid), stopAt));
-        result.priceBound = std::max(result.priceBound, priceBoundOf(instance, result.lowerBound));
+        raiseBound(instance, roundedBound(bound.cost, grid), stopAt, result);
         if (improving.empty() && round->converged()) {
             result.converged = true;
             break;
@@ -280,9 +279,7 @@ LinearRelaxation solveRelaxation(const CuttingInstance& instance, const OpenProb
     // Taken last, so that it never ends the generation of columns early: the plans come from
     // them.
     if (!result.infeasible) {
-        result.lowerBound =
-            std::max(result.lowerBound, std::min(materialBound(instance, open), stopAt));
-        result.priceBound = std::max(result.priceBound, priceBoundOf(instance, result.lowerBound));
+        raiseBound(instance, materialBound(instance, open), stopAt, result);
     }
     result.columns = master.columns();
     result.usage = master.usage();
