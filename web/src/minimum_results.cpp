@@ -1,6 +1,8 @@
 #include "minimum_results.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <spaltwerk/engine/job_values.h>
 #include <spaltwerk/engine/result_report.h>
@@ -35,7 +37,7 @@ std::string minimumResult(std::string_view handOver, std::string_view languageCo
     // The printout's table as calculate() fills it, with the minimum plan's wholes.
     const auto planTable = std::make_unique<engine::PlanTable>();
     planTable->setLanguageCode(language);
-    engine::reportPlan(minimum.plan, *planTable);
+    const std::vector<std::string> lines = engine::reportPlan(minimum.plan, *planTable);
     engine::storeJobValues(window.job.typed, handed->printText, *planTable);
     return document(
         {{"result", "plan"},
@@ -43,7 +45,7 @@ std::string minimumResult(std::string_view handOver, std::string_view languageCo
          {"proven", minimum.proven},
          {"windowWholes", window.plan.wholes.size()},
          {"minimum",
-          {{"lines", engine::reportLines(minimum.plan)},
+          {{"lines", lines},
            {"wholes", minimum.plan.wholes.size()},
            {"waste", minimum.plan.waste},
            {"svg", formats::svgDiagram(job, minimum.plan, english)},
