@@ -57,31 +57,34 @@ Row solve(const std::string& name, const engine::CutList& cutList) {
     for (const engine::PartType& part : cutList.parts) {
         row.pieces += part.count;
     }
-    if (const std::optional<engine::CutListRefusal> refusal = engine::checkCutList(cutList)) {
+    const engine::CutListCheck checked = engine::checkCutList(cutList);
+    if (const auto* refusal = std::get_if<engine::CutListRefusal>(&checked)) {
         std::printf("%-22s refused: %s\n", name.c_str(),
                     engine::refusalMessage(cutList, *refusal, true).c_str());
         return row;
     }
     const std::clock_t start = std::clock();
-    const minimum::CutListOutcome outcome = minimum::solveCutList(cutList);
+    const minimum::CutListOutcome outcome =
+        minimum::solveCutList(std::get<engine::CheckedCutList>(checked));
     row.milliseconds =
         1000.0 * static_cast<double>(std::clock() - start) / static_cast<double>(CLOCKS_PER_SEC);
-    const auto* solution = std::get_if<minimum::CutListSolution>(&outcome);
-    if (solution == nullptr || engine::planViolation(cutList, solution->plan)) {
-        std::printf("%-22s no sound plan\n", name.c_str());
+    const auto* solution = std::get_if<engine::CheckedCutPlan>(&outcome);
+    if (solution == nullptr) {
+        std::printf("%-22s no plan\n", name.c_str());
         return row;
     }
     row.planned = true;
-    row.proven = solution->proven;
-    const double cost = static_cast<double>(solution->cost.thousandths);
-    const double bound = static_cast<double>(solution->lowerBound.thousandths);
+    row.proven = solution->figures().proven;
+    const double cost = static_cast<double>(solution->figures().cost.thousandths);
+    const double bound = static_cast<double>(solution->figures().lowerBound.thousandths);
     row.gapPercent = bound > 0.0 ? 100.0 * (cost - bound) / bound : 0.0;
     std::printf(
         "%-22s types=%4zu pieces=%6lld stock=%3zu wholes=%6zu cost=%14s bound=%14s gap=%7.4f%% "
         "proven=%d ms=%9.1f\n",
         name.c_str(), row.partTypes, static_cast<long long>(row.pieces), row.stockTypes,
-        solution->plan.wholes.size(), engine::formatDecimal(solution->cost).c_str(),
-        engine::formatDecimal(solution->lowerBound).c_str(), row.gapPercent, row.proven ? 1 : 0,
+        solution->plan().wholes.size(), engine::formatDecimal(solution->figures().cost).c_str(),
+        engine::formatDecimal(solution->figures().lowerBound).c_str(), row.gapPercent,
+        row.proven ? 1 : 0,
         row.milliseconds);
     std::fflush(stdout);
     return row;

@@ -1,20 +1,22 @@
 #include <spaltwerk/engine/cut_plan.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace spaltwerk::engine {
 
-WholeUse wholeUseOf(const CutList& cutList, const CutWhole& whole) {
-    const WholeRule rule = wholeRuleOf(cutList, whole.stock);
+WholeUse wholeUseOf(const CheckedCutList& cutList, const CutWhole& whole) {
+    const WholeRule rule = cutList.wholeRule(whole.stock);
+    const Material& material = cutList.materials()[cutList.materialOfStock(whole.stock)];
     WholeUse use;
     for (const std::size_t part : whole.pieces) {
-        use.parts.thousandths += cutList.parts[part].size.thousandths;
+        use.parts.thousandths += cutList.cutList().parts[part].size.thousandths;
     }
     const auto pieces = static_cast<std::int64_t>(whole.pieces.size());
     use.leftover.thousandths = rule.leftover(use.parts.thousandths, pieces);
     use.cuts = use.leftover.thousandths > 0 ? pieces : std::max<std::int64_t>(pieces - 1, 0);
-    const std::int64_t afterCut = use.leftover.thousandths - cutList.lossPerCut.thousandths;
-    if (cutList.remnant && afterCut > 0 && afterCut >= cutList.remnant->thousandths) {
+    const std::int64_t afterCut = use.leftover.thousandths - material.lossPerCut.thousandths;
+    if (material.remnant && afterCut > 0 && afterCut >= material.remnant->thousandths) {
         use.remnant.thousandths = afterCut;
     } else {
         use.waste = use.leftover;
@@ -22,10 +24,14 @@ WholeUse wholeUseOf(const CutList& cutList, const CutWhole& whole) {
     return use;
 }
 
-CutPlanTotals totalsOf(const CutList& cutList, const CutPlan& plan) {
+CutPlanTotals totalsOf(const CheckedCutList& cutList, const CutPlan& plan,
+                       std::optional<std::size_t> material) {
     CutPlanTotals totals;
     for (const CutWhole& whole : plan.wholes) {
-        const StockType& stock = cutList.stock[whole.stock];
+        if (material && cutList.materialOfStock(whole.stock) != *material) {
+            continue;
+        }
+        const StockType& stock = cutList.cutList().stock[whole.stock];
         const WholeUse use = wholeUseOf(cutList, whole);
         totals.cost.thousandths += costOf(stock).thousandths;
         totals.stockLength.thousandths += stock.size.thousandths;
@@ -50,7 +56,8 @@ std::string shortageMessage(const CutList& cutList, const std::vector<PartCount>
     return message + ".";
 }
 
-std::optional<std::string> planViolation(const CutList& cutList, const CutPlan& plan) {
+std::optional<std::string> planViolation(const CheckedCutList& checked, const CutPlan& plan) {
+    const CutList& cutList = checked.cutList();
     std::vector<std::int64_t> used(cutList.stock.size(), 0);
     std::vector<std::int64_t> cut(cutList.parts.size(), 0);
     for (std::size_t w = 0; w < plan.wholes.size(); ++w) {
@@ -62,15 +69,20 @@ std::optional<std::string> planViolation(const CutList& cutList, const CutPlan& 
         if (whole.pieces.empty()) {
             return which + " holds no piece";
         }
+        const WholeRule rule = checked.wholeRule(whole.stock);
         std::int64_t length = 0;
         for (const std::size_t part : whole.pieces) {
             if (part >= cutList.parts.size()) {
                 return which + " holds a piece of no part type";
             }
+            if (!checked.mayCut(part, whole.stock)) {
+                return which + " holds a piece of part type " + std::to_string(part + 1) +
+                       ", which may not be cut from stock type " +
+                       std::to_string(whole.stock + 1);
+            }
             ++cut[part];
-            length += cutList.parts[part].size.thousandths + cutList.lossPerCut.thousandths;
+            length += rule.pieceLength(cutList.parts[part].size.thousandths);
         }
-        const WholeRule rule = wholeRuleOf(cutList, whole.stock);
         if (!rule.fits(length, static_cast<std::int64_t>(whole.pieces.size()))) {
             return which + " is too short for its pieces";
         }
@@ -89,6 +101,31 @@ std::optional<std::string> planViolation(const CutList& cutList, const CutPlan& 
         }
     }
     return std::nullopt;
+}
+
+CheckedCutPlan checkCutPlan(CheckedCutList cutList, CutPlan plan,
+                            const std::vector<Decimal>& lowerBounds) {
+    if (const std::optional<std::string> violation = planViolation(cutList, plan)) {
+        throw std::logic_error("the plan breaks a rule: " + *violation);
+    }
+    const std::size_t materials = cutList.materials().size();
+    if (lowerBounds.size() != materials) {
+        throw std::logic_error("the plan has " + std::to_string(lowerBounds.size()) +
+                               " lower bounds for " + std::to_string(materials) + " materials");
+    }
+    CheckedCutPlan checked(std::move(cutList), std::move(plan));
+    for (std::size_t m = 0; m < materials; ++m) {
+        const Decimal cost = totalsOf(checked.cutList_, checked.plan_, m).cost;
+        if (lowerBounds[m] < Decimal{} || lowerBounds[m] > cost) {
+            throw std::logic_error("the lower bound of material " + std::to_string(m + 1) +
+                                   " is not between 0 and its cost");
+        }
+        checked.materialFigures_.push_back({cost, lowerBounds[m], lowerBounds[m] == cost});
+        checked.figures_.cost.thousandths += cost.thousandths;
+        checked.figures_.lowerBound.thousandths += lowerBounds[m].thousandths;
+    }
+    checked.figures_.proven = checked.figures_.cost == checked.figures_.lowerBound;
+    return checked;
 }
 
 }  // namespace spaltwerk::engine

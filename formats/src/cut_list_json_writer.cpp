@@ -1,101 +1,112 @@
+#include "cut_list_json_writer.h"
+
 #include <spaltwerk/formats/cut_list_json.h>
-
-#include <utility>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "cut_list_values.h"
 
 namespace spaltwerk::formats {
 
 namespace {
 
-// An object's members as key and value text, in the order they are written. The document is
-// written by hand rather than by nlohmann's dump, which would pass numbers through a double.
-using Members = std::vector<std::pair<std::string_view, std::string>>;
-
-std::string indent(int depth) {
-    return std::string(static_cast<std::size_t>(2 * depth), ' ');
-}
-
-std::string stringText(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::string objectText(const Members& members, int depth) {
-    std::string text = "{\n";
-    for (std::size_t m = 0; m < members.size(); ++m) {
-        text += indent(depth + 1) + '"' + std::string(members[m].first) +
-                "\": " + members[m].second + (m + 1 < members.size() ? ",\n" : "\n");
-    }
-    return text + indent(depth) + "}";
-}
-
-std::string arrayText(const std::vector<std::string>& elements, int depth) {
-    if (elements.empty()) {
-        return "[]";
-    }
-    std::string text = "[\n";
-    for (std::size_t e = 0; e < elements.size(); ++e) {
-        text += indent(depth + 1) + elements[e] + (e + 1 < elements.size() ? ",\n" : "\n");
-    }
-    return text + indent(depth) + "]";
-}
-
-std::string stockText(const engine::StockType& stock, int depth) {
-    Members members{{"size", decimalText(stock.size)}};
+// A key whose value is its default is left out, so that a small cut list stays small.
+void writeStock(JsonTextWriter& json, const engine::StockType& stock) {
+    json.beginObject();
+    json.member("size", stock.size);
     if (stock.count) {
-        members.emplace_back("count", std::to_string(*stock.count));
+        json.member("count", *stock.count);
     }
     if (stock.price) {
-        members.emplace_back("cost", decimalText(*stock.price));
+        json.member("cost", *stock.price);
     }
     if (!stock.name.empty()) {
-        members.emplace_back("name", stringText(stock.name));
+        json.member("name", stock.name);
     }
     if (stock.offcut) {
-        members.emplace_back("offcut", "true");
+        json.member("offcut", true);
     }
-    return objectText(members, depth);
+    if (!stock.material.empty()) {
+        json.member("material", stock.material);
+    }
+    json.endObject();
 }
 
-std::string partText(const engine::PartType& part, int depth) {
-    Members members{{"size", decimalText(part.size)}, {"count", std::to_string(part.count)}};
+void writePart(JsonTextWriter& json, const engine::PartType& part) {
+    json.beginObject();
+    json.member("size", part.size);
+    json.member("count", part.count);
     if (!part.name.empty()) {
-        members.emplace_back("name", stringText(part.name));
+        json.member("name", part.name);
     }
-    return objectText(members, depth);
+    if (!part.material.empty()) {
+        json.member("material", part.material);
+    }
+    if (!part.stock.empty()) {
+        json.key("stock");
+        json.beginArray();
+        for (const std::string& name : part.stock) {
+            json.string(name);
+        }
+        json.endArray();
+    }
+    json.endObject();
+}
+
+void writeMaterial(JsonTextWriter& json, const engine::MaterialSettings& material) {
+    json.beginObject();
+    json.member("name", material.name);
+    if (material.lossPerCut) {
+        json.member("lossPerCut", *material.lossPerCut);
+    }
+    if (material.trim) {
+        json.member("trim", *material.trim);
+    }
+    if (material.remnant) {
+        json.member("remnant", *material.remnant);
+    }
+    json.endObject();
 }
 
 }  // namespace
 
-std::string cutListJson(const engine::CutList& cutList) {
-    constexpr int kListDepth = 1;
-    Members members;
+void writeCutList(JsonTextWriter& json, const engine::CutList& cutList) {
+    json.beginObject();
     if (cutList.lossPerCut != engine::Decimal{}) {
-        members.emplace_back("lossPerCut", decimalText(cutList.lossPerCut));
+        json.member("lossPerCut", cutList.lossPerCut);
     }
     if (cutList.trim != engine::Decimal{}) {
-        members.emplace_back("trim", decimalText(cutList.trim));
+        json.member("trim", cutList.trim);
     }
     if (cutList.remnant) {
-        members.emplace_back("remnant", decimalText(*cutList.remnant));
+        json.member("remnant", *cutList.remnant);
     }
     if (!cutList.text.empty()) {
-        members.emplace_back("text", stringText(cutList.text));
+        json.member("text", cutList.text);
     }
-    std::vector<std::string> stock;
-    for (const engine::StockType& type : cutList.stock) {
-        stock.push_back(stockText(type, kListDepth + 1));
+    if (!cutList.materials.empty()) {
+        json.key("materials");
+        json.beginArray();
+        for (const engine::MaterialSettings& material : cutList.materials) {
+            writeMaterial(json, material);
+        }
+        json.endArray();
     }
-    std::vector<std::string> parts;
-    for (const engine::PartType& type : cutList.parts) {
-        parts.push_back(partText(type, kListDepth + 1));
+    json.key("stock");
+    json.beginArray();
+    for (const engine::StockType& stock : cutList.stock) {
+        writeStock(json, stock);
     }
-    members.emplace_back("stock", arrayText(stock, kListDepth));
-    members.emplace_back("parts", arrayText(parts, kListDepth));
-    return objectText(members, 0) + '\n';
+    json.endArray();
+    json.key("parts");
+    json.beginArray();
+    for (const engine::PartType& part : cutList.parts) {
+        writePart(json, part);
+    }
+    json.endArray();
+    json.endObject();
+}
+
+std::string cutListJson(const engine::CutList& cutList) {
+    JsonTextWriter json;
+    writeCutList(json, cutList);
+    return json.finish();
 }
 
 }  // namespace spaltwerk::formats

@@ -53,4 +53,21 @@ std::string decimalText(engine::Decimal value) {
     return "-" + text;
 }
 
+std::string csvCell(std::string_view text) {
+    const bool plain = text.find_first_of(",\"\r\n") == std::string_view::npos &&
+                       (text.empty() || (text.front() != ' ' && text.front() != '\t' &&
+                                         text.back() != ' ' && text.back() != '\t'));
+    if (plain) {
+        return std::string(text);
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + '"';
+}
+
 }  // namespace spaltwerk::formats

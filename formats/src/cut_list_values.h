@@ -35,4 +35,8 @@ ValueRead<std::int64_t> readCount(std::string_view text, char point, bool withEx
 // elsewhere may hold (the readers refuse it, and say so).
 std::string decimalText(engine::Decimal value);
 
+// A table's cell in quotes where the reader would otherwise split it, end it, take it as quoted
+// or trim it; quotes inside doubled.
+std::string csvCell(std::string_view text);
+
 }  // namespace spaltwerk::formats

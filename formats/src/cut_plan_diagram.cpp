@@ -1,5 +1,8 @@
 #include "cut_plan_diagram.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "cut_plan_words.h"
 #include "diagram_layout.h"
 #include "diagram_texts.h"
@@ -25,16 +28,17 @@ double unitsOf(engine::Decimal value) {
 
 class CutPlanDiagram {
   public:
-    CutPlanDiagram(const CutList& cutList, const engine::CutPlan& plan,
-                   const CutPlanFigures& figures, bool english)
-        : cutList_(cutList),
-          plan_(plan),
-          figures_(figures),
+    CutPlanDiagram(const engine::CheckedCutPlan& plan, bool english)
+        : checked_(plan.cutList()),
+          cutList_(plan.cutList().cutList()),
+          plan_(plan.plan()),
+          figures_(plan.figures()),
           english_(english),
+          grouped_(byMaterial(checked_)),
           texts_(diagramTexts(english)),
           words_(cutPlanWords(english)) {
         // Once a part type: a plan may hold a million pieces of a few types.
-        for (const engine::PartType& part : cutList.parts) {
+        for (const engine::PartType& part : cutList_.parts) {
             pieceLabels_.push_back(
                 part.name.empty()
                     ? decimalText(part.size)
@@ -44,7 +48,7 @@ class CutPlanDiagram {
 
     DiagramModel model() const {
         DiagramModel model;
-        const engine::CutPlanTotals totals = engine::totalsOf(cutList_, plan_);
+        const engine::CutPlanTotals totals = engine::totalsOf(checked_, plan_);
         const std::string bars = barsCount(words_, static_cast<std::int64_t>(plan_.wholes.size()));
         const std::string cost = std::string(words_.cost) + " " + decimalText(totals.cost);
         const std::string facts = cutListFacts(cutList_, words_);
@@ -56,16 +60,21 @@ class CutPlanDiagram {
             model.title += ": " + shownText(cutList_.text);
         }
         model.subtitle = capitalised(facts) + "; " + bars + ", " + cost + ", " +
-                         boundText(words_, totals.cost, figures_);
+                         boundText(words_, figures_);
         model.legendTitle = texts_.parts;
         model.legend = legend();
-        model.lossPerCut = unitsOf(cutList_.lossPerCut);
-        model.lossLabel = decimalText(cutList_.lossPerCut);
         model.wholeWord = capitalised(std::string(words_.bar));
         model.to = texts_.to;
         model.sameWholes = texts_.sameWholes;
+        std::optional<std::size_t> material;
         for (const engine::CutWhole& whole : plan_.wholes) {
             model.wholes.push_back(wholeOf(whole));
+            const std::size_t next = checked_.materialOfStock(whole.stock);
+            if (grouped_ && material != next) {
+                model.wholes.back().heading = materialHeading(checked_, next, words_) + ": " +
+                                              cutListFacts(checked_.materials()[next], words_);
+            }
+            material = next;
         }
         return model;
     }
@@ -90,31 +99,66 @@ class CutPlanDiagram {
                           ": ";
             entries.push_back({partFill(p), name + figures});
         }
-        if (cutList_.trim.thousandths > 0) {
-            entries.push_back({kTrimFill, capitalised(std::string(words_.trim)) + " " +
-                                              decimalText(cutList_.trim)});
+        // A figure that differs by material is given at each material's heading instead.
+        const std::vector<engine::Material> used = materialsUsed();
+        const auto same = [&used](auto figure) {
+            return std::all_of(used.begin(), used.end(), [&](const engine::Material& material) {
+                return figure(material) == figure(used.front());
+            });
+        };
+        const auto valued = [](std::string text, const std::string& value, bool shown) {
+            return shown ? text + " " + value : text;
+        };
+        const auto trim = [](const engine::Material& m) { return m.trim; };
+        const auto loss = [](const engine::Material& m) { return m.lossPerCut; };
+        const auto remnant = [](const engine::Material& m) { return m.remnant; };
+        if (std::any_of(used.begin(), used.end(), [](const auto& m) { return m.trim.thousandths > 0; })) {
+            entries.push_back({kTrimFill, valued(capitalised(std::string(words_.trim)),
+                                                 decimalText(used.front().trim), same(trim))});
         }
-        if (cutList_.lossPerCut.thousandths > 0) {
-            entries.push_back(
-                {kLossFill, std::string(texts_.cutLoss) + " " + decimalText(cutList_.lossPerCut)});
+        if (std::any_of(used.begin(), used.end(),
+                        [](const auto& m) { return m.lossPerCut.thousandths > 0; })) {
+            entries.push_back({kLossFill, valued(std::string(texts_.cutLoss),
+                                                 decimalText(used.front().lossPerCut), same(loss))});
         }
-        if (cutList_.remnant) {
-            entries.push_back({kRemnantFill, capitalised(std::string(words_.remnant)) + " (" +
-                                                 std::string(words_.from) + " " +
-                                                 decimalText(*cutList_.remnant) + ")"});
+        if (std::any_of(used.begin(), used.end(), [](const auto& m) { return m.remnant; })) {
+            std::string from(1, '(');
+            from.append(words_.from).append(" ");
+            from.append(decimalText(used.front().remnant.value_or(engine::Decimal{}))).append(")");
+            entries.push_back({kRemnantFill, valued(capitalised(std::string(words_.remnant)), from,
+                                                    same(remnant))});
         }
         entries.push_back({kRestFill, capitalised(std::string(words_.waste))});
         return entries;
     }
 
+    // The materials that the plan's wholes are of, in order.
+    std::vector<engine::Material> materialsUsed() const {
+        std::vector<bool> used(checked_.materials().size(), false);
+        for (const engine::CutWhole& whole : plan_.wholes) {
+            used[checked_.materialOfStock(whole.stock)] = true;
+        }
+        std::vector<engine::Material> materials;
+        for (std::size_t m = 0; m < used.size(); ++m) {
+            if (used[m]) {
+                materials.push_back(checked_.materials()[m]);
+            }
+        }
+        return materials;
+    }
+
     DiagramWhole wholeOf(const engine::CutWhole& whole) const {
         const engine::StockType& stock = cutList_.stock[whole.stock];
-        const engine::WholeUse use = engine::wholeUseOf(cutList_, whole);
+        const engine::Material& material =
+            checked_.materials()[checked_.materialOfStock(whole.stock)];
+        const engine::WholeUse use = engine::wholeUseOf(checked_, whole);
         DiagramWhole drawn;
         drawn.stock = whole.stock;
         drawn.stockLabel = shownText(stockHeading(cutList_, whole.stock, english_));
         drawn.length = unitsOf(stock.size);
-        drawn.trim = unitsOf(cutList_.trim);
+        drawn.trim = unitsOf(material.trim);
+        drawn.lossPerCut = unitsOf(material.lossPerCut);
+        drawn.lossLabel = decimalText(material.lossPerCut);
         drawn.remnant = unitsOf(use.remnant);
         drawn.restLabel = capitalised(leftoverText(words_, use));
         drawn.description = drawn.stockLabel + ":";
@@ -131,10 +175,12 @@ class CutPlanDiagram {
         return drawn;
     }
 
+    const engine::CheckedCutList& checked_;
     const CutList& cutList_;
     const engine::CutPlan& plan_;
-    const CutPlanFigures& figures_;
+    const engine::CutPlanFigures& figures_;
     bool english_;
+    bool grouped_;
     const DiagramTexts& texts_;
     const CutPlanWords& words_;
     std::vector<std::string> pieceLabels_;  // by part type
@@ -142,9 +188,8 @@ class CutPlanDiagram {
 
 }  // namespace
 
-DiagramModel cutPlanDiagram(const CutList& cutList, const engine::CutPlan& plan,
-                            const CutPlanFigures& figures, bool english) {
-    return CutPlanDiagram(cutList, plan, figures, english).model();
+DiagramModel cutPlanDiagram(const engine::CheckedCutPlan& plan, bool english) {
+    return CutPlanDiagram(plan, english).model();
 }
 
 }  // namespace spaltwerk::formats

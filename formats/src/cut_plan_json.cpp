@@ -1,8 +1,6 @@
 #include <spaltwerk/formats/json_writer.h>
 
-#include <spaltwerk/formats/cut_list_json.h>
-
-#include "cut_plan_check.h"
+#include "cut_list_json_writer.h"
 #include "cut_plan_remnants.h"
 #include "json_text_writer.h"
 #include "refusal_message.h"
@@ -11,106 +9,106 @@ namespace spaltwerk::formats {
 
 namespace {
 
-using engine::CutList;
+using engine::CheckedCutList;
 
-// The cut list exactly as its own file holds it, so that a plan's job can be read back as one.
-void writeJob(JsonTextWriter& json, const CutList& cutList) {
-    json.key("job");
-    json.document(cutListJson(cutList));
-}
-
-void writeWhole(JsonTextWriter& json, const CutList& cutList, const engine::CutWhole& whole,
+void writeWhole(JsonTextWriter& json, const CheckedCutList& checked, const engine::CutWhole& whole,
                 std::size_t number) {
+    const engine::CutList& cutList = checked.cutList();
     json.beginObject();
-    json.key("number");
-    json.number(static_cast<std::int64_t>(number));
-    json.key("stock");
-    json.number(static_cast<std::int64_t>(whole.stock));
+    json.member("number", number);
+    json.member("stock", whole.stock);
+    json.member("material", checked.materialOfStock(whole.stock));
     json.key("pieces");
     json.beginArray();
     for (const std::size_t part : whole.pieces) {
         json.beginObject();
-        json.key("size");
-        json.number(cutList.parts[part].size);
-        json.key("part");
-        json.number(static_cast<std::int64_t>(part));
-        json.key("name");
-        json.string(cutList.parts[part].name);
+        json.member("size", cutList.parts[part].size);
+        json.member("part", part);
+        json.member("name", cutList.parts[part].name);
         json.endObject();
     }
     json.endArray();
-    const engine::WholeUse use = engine::wholeUseOf(cutList, whole);
-    json.key("sum");
-    json.number(use.parts);
-    json.key("rest");
-    json.number(use.leftover);
-    json.key("remnant");
-    json.number(use.remnant);
-    json.key("waste");
-    json.number(use.waste);
+    const engine::WholeUse use = engine::wholeUseOf(checked, whole);
+    json.member("sum", use.parts);
+    json.member("rest", use.leftover);
+    json.member("remnant", use.remnant);
+    json.member("waste", use.waste);
     json.endObject();
 }
 
-void writePlan(JsonTextWriter& json, const CutList& cutList, const engine::CutPlan& plan,
-               const CutPlanFigures& figures) {
-    json.key("plan");
-    json.beginObject();
-    json.key("method");
-    json.string("cutList");
-    json.key("wholes");
-    json.beginArray();
-    for (std::size_t w = 0; w < plan.wholes.size(); ++w) {
-        writeWhole(json, cutList, plan.wholes[w], w + 1);
+// Each material with its wholes, cost and bound, in the cut list's order of materials.
+void writeMaterials(JsonTextWriter& json, const engine::CheckedCutPlan& plan) {
+    const CheckedCutList& checked = plan.cutList();
+    std::vector<std::int64_t> wholes(checked.materials().size(), 0);
+    for (const engine::CutWhole& whole : plan.plan().wholes) {
+        ++wholes[checked.materialOfStock(whole.stock)];
     }
-    json.endArray();
-    const engine::CutPlanTotals totals = engine::totalsOf(cutList, plan);
-    json.key("wholeCount");
-    json.number(static_cast<std::int64_t>(plan.wholes.size()));
-    json.key("waste");
-    json.number(totals.waste);
-    json.key("remnants");
+    json.key("materials");
     json.beginArray();
-    for (const RemnantCount& remnant : remnantsByLength(cutList, plan)) {
+    for (std::size_t m = 0; m < wholes.size(); ++m) {
+        const engine::CutPlanFigures& figures = plan.materialFigures()[m];
         json.beginObject();
-        json.key("size");
-        json.number(remnant.size);
-        json.key("count");
-        json.number(remnant.count);
+        json.member("name", checked.materials()[m].name);
+        json.member("wholeCount", wholes[m]);
+        json.member("cost", figures.cost);
+        json.member("lowerBound", figures.lowerBound);
+        json.member("proven", figures.proven);
         json.endObject();
     }
     json.endArray();
-    json.key("cost");
-    json.number(totals.cost);
-    json.key("lowerBound");
-    json.number(figures.lowerBound);
-    json.key("proven");
-    json.boolean(figures.proven);
+}
+
+void writePlan(JsonTextWriter& json, const engine::CheckedCutPlan& plan) {
+    const CheckedCutList& checked = plan.cutList();
+    json.key("plan");
+    json.beginObject();
+    json.member("method", "cutList");
+    json.key("wholes");
+    json.beginArray();
+    for (std::size_t w = 0; w < plan.plan().wholes.size(); ++w) {
+        writeWhole(json, checked, plan.plan().wholes[w], w + 1);
+    }
+    json.endArray();
+    const engine::CutPlanTotals totals = engine::totalsOf(checked, plan.plan());
+    json.member("wholeCount", plan.plan().wholes.size());
+    json.member("waste", totals.waste);
+    json.key("remnants");
+    json.beginArray();
+    for (const RemnantCount& remnant : remnantsByLength(checked, plan.plan())) {
+        json.beginObject();
+        json.member("size", remnant.size);
+        json.member("count", remnant.count);
+        json.member("material", remnant.material);
+        json.endObject();
+    }
+    json.endArray();
+    writeMaterials(json, plan);
+    json.member("cost", plan.figures().cost);
+    json.member("lowerBound", plan.figures().lowerBound);
+    json.member("proven", plan.figures().proven);
     json.endObject();
 }
 
 }  // namespace
 
-std::string cutPlanJson(const CutList& cutList, const engine::CutPlan& plan,
-                        const CutPlanFigures& figures) {
-    requireWritablePlan(cutList, plan, figures);
+std::string cutPlanJson(const engine::CheckedCutPlan& plan) {
     JsonTextWriter json;
     json.beginObject();
-    writeJob(json, cutList);
-    json.key("result");
-    json.string("plan");
-    writePlan(json, cutList, plan, figures);
+    json.key("job");
+    writeCutList(json, plan.cutList().cutList());
+    json.member("result", "plan");
+    writePlan(json, plan);
     json.endObject();
     return json.finish();
 }
 
-std::string cutListRefusalJson(const CutList& cutList, std::string_view message) {
+std::string cutListRefusalJson(const engine::CutList& cutList, std::string_view message) {
     JsonTextWriter json;
     json.beginObject();
-    writeJob(json, cutList);
-    json.key("result");
-    json.string("refused");
-    json.key("message");
-    json.string(withoutOuterBlanks(message));
+    json.key("job");
+    writeCutList(json, cutList);
+    json.member("result", "refused");
+    json.member("message", withoutOuterBlanks(message));
     json.endObject();
     return json.finish();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cut_plan_check.h"
 #include "cut_plan_patterns.h"
 #include "cut_plan_remnants.h"
 #include "cut_plan_words.h"
@@ -67,23 +66,35 @@ std::vector<PieceRun> pieceRuns(const CutWhole& whole) {
 
 class PlanText {
   public:
-    PlanText(const CutList& cutList, const engine::CutPlan& plan, const CutPlanFigures& figures,
-             bool english)
-        : cutList_(cutList),
+    PlanText(const engine::CheckedCutPlan& plan, bool english)
+        : checked_(plan.cutList()),
+          cutList_(plan.cutList().cutList()),
           plan_(plan),
-          figures_(figures),
           english_(english),
+          grouped_(byMaterial(checked_)),
           words_(cutPlanWords(english)) {}
 
     std::vector<CutPlanTextBlock> blocks() {
         head();
-        const std::vector<StockPatterns> byStock = patternsByStock(cutList_, plan_);
-        for (const StockPatterns& stock : byStock) {
-            add({stockLine(stock.stock, stock.wholes)}, true);
-            for (const CutPattern& pattern : stock.patterns) {
-                add(patternLines(pattern));
+        const std::vector<StockPatterns> byStock = patternsByStock(cutList_, plan_.plan());
+        for (std::size_t m = 0; m < checked_.materials().size(); ++m) {
+            const std::vector<const StockPatterns*> stocks = ofMaterial(byStock, m);
+            if (stocks.empty()) {
+                continue;
             }
-            add({""});
+            if (grouped_) {
+                add({materialHeading(checked_, m, words_) + ": " +
+                     cutListFacts(checked_.materials()[m], words_)},
+                    true);
+                add({""});
+            }
+            for (const StockPatterns* stock : stocks) {
+                add({stockLine(stock->stock, stock->wholes)}, true);
+                for (const CutPattern& pattern : stock->patterns) {
+                    add(patternLines(pattern));
+                }
+                add({""});
+            }
         }
         totals(byStock);
         remnantList();
@@ -96,6 +107,17 @@ class PlanText {
             line = singleLine(line);
         }
         blocks_.push_back({std::move(lines), keepWithNext});
+    }
+
+    std::vector<const StockPatterns*> ofMaterial(const std::vector<StockPatterns>& byStock,
+                                                 std::size_t material) const {
+        std::vector<const StockPatterns*> stocks;
+        for (const StockPatterns& stock : byStock) {
+            if (checked_.materialOfStock(stock.stock) == material) {
+                stocks.push_back(&stock);
+            }
+        }
+        return stocks;
     }
 
     void head() {
@@ -112,16 +134,21 @@ class PlanText {
         return decimalText(length) + " " + std::string(words_.inAll);
     }
 
+    // "7 bars, 35830.5 in all, cost 168.9"
+    std::string barsLine(std::int64_t wholes, Decimal length, Decimal cost) const {
+        return barsCount(words_, wholes) + ", " + inAll(length) + ", " + std::string(words_.cost) +
+               " " + decimalText(cost);
+    }
+
     // "KVH 6 m (6000): 3 bars, 18000 in all, cost 54"
     std::string stockLine(std::size_t stock, std::int64_t wholes) const {
         const engine::StockType& type = cutList_.stock[stock];
-        return stockHeading(cutList_, stock, english_) + ": " + barsCount(words_, wholes) + ", " +
-               inAll(times(type.size, wholes)) + ", " + std::string(words_.cost) + " " +
-               decimalText(times(engine::costOf(type), wholes));
+        return stockHeading(cutList_, stock, english_) + ": " +
+               barsLine(wholes, times(type.size, wholes), times(engine::costOf(type), wholes));
     }
 
     std::vector<std::string> patternLines(const CutPattern& pattern) const {
-        const CutWhole& whole = plan_.wholes[pattern.whole];
+        const CutWhole& whole = plan_.plan().wholes[pattern.whole];
         std::vector<std::string> lines = {
             "  " + barsCount(words_, pattern.count) +
             (pattern.count > 1 ? ", " + std::string(words_.each) : std::string()) + ":"};
@@ -142,68 +169,106 @@ class PlanText {
             // No blanks at the end of a line of a part without a name.
             lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
         }
-        lines.push_back("    " + leftoverText(words_, engine::wholeUseOf(cutList_, whole)));
+        lines.push_back("    " + leftoverText(words_, engine::wholeUseOf(checked_, whole)));
         return lines;
+    }
+
+    // Each material's stock types and sum with its bound, or that it was not needed.
+    void materialTotals(const std::vector<StockPatterns>& byStock,
+                        std::vector<std::string>& lines) const {
+        for (std::size_t m = 0; m < checked_.materials().size(); ++m) {
+            const std::string heading = "  " + materialHeading(checked_, m, words_) + ": ";
+            const std::vector<const StockPatterns*> stocks = ofMaterial(byStock, m);
+            if (stocks.empty()) {
+                lines.push_back(heading + std::string(words_.notNeeded));
+                continue;
+            }
+            const engine::CutPlanTotals totals = engine::totalsOf(checked_, plan_.plan(), m);
+            std::int64_t wholes = 0;
+            for (const StockPatterns* stock : stocks) {
+                wholes += stock->wholes;
+            }
+            lines.push_back(heading + barsLine(wholes, totals.stockLength, totals.cost) + "; " +
+                            boundText(words_, plan_.materialFigures()[m]));
+            for (const StockPatterns* stock : stocks) {
+                lines.push_back("    " + stockLine(stock->stock, stock->wholes));
+            }
+        }
     }
 
     void totals(const std::vector<StockPatterns>& byStock) {
         add({std::string(words_.totals)}, true);
         std::vector<std::string> lines;
-        for (const StockPatterns& stock : byStock) {
-            lines.push_back("  " + stockLine(stock.stock, stock.wholes));
+        if (grouped_) {
+            materialTotals(byStock, lines);
+        } else {
+            for (const StockPatterns& stock : byStock) {
+                lines.push_back("  " + stockLine(stock.stock, stock.wholes));
+            }
         }
-        const engine::CutPlanTotals totals = engine::totalsOf(cutList_, plan_);
+        const engine::CutPlanTotals totals = engine::totalsOf(checked_, plan_.plan());
         lines.push_back("  " + std::string(words_.job) + ": " +
-                        barsCount(words_, static_cast<std::int64_t>(plan_.wholes.size())) + ", " +
-                        inAll(totals.stockLength) + ", " + std::string(words_.cost) + " " +
-                        decimalText(totals.cost));
+                        barsLine(static_cast<std::int64_t>(plan_.plan().wholes.size()),
+                                 totals.stockLength, totals.cost));
         std::string waste =
             capitalised(std::string(words_.waste)) + " " + decimalText(totals.waste);
-        if (cutList_.remnant) {
+        if (anyRemnantLength()) {
             waste +=
                 "; " + remnantsCount(words_, totals.remnantCount) + ", " + inAll(totals.remnants);
         }
         lines.push_back("  " + waste);
-        lines.push_back("  " + capitalised(boundText(words_, totals.cost, figures_)));
+        lines.push_back("  " + capitalised(boundText(words_, plan_.figures())));
         add(std::move(lines));
     }
 
-    // The remnants as the stock list reader takes them, one length a line.
+    bool anyRemnantLength() const {
+        const std::vector<engine::Material>& materials = checked_.materials();
+        return std::any_of(materials.begin(), materials.end(),
+                           [](const engine::Material& material) { return material.remnant; });
+    }
+
+    // The remnants as the stock list reader takes them, one length a line, with their material
+    // where the materials have names.
     void remnantList() {
-        const std::vector<RemnantCount> remnants = remnantsByLength(cutList_, plan_);
+        const std::vector<RemnantCount> remnants = remnantsByLength(checked_, plan_.plan());
         if (remnants.empty()) {
             return;
         }
         add({""});
-        std::vector<std::string> lines = {std::string(words_.remnantsAsStock),
-                                          std::string(words_.remnantsHeader)};
+        std::string header(words_.remnantsHeader);
+        if (grouped_) {
+            header.append(",").append(words_.material);
+        }
+        std::vector<std::string> lines = {std::string(words_.remnantsAsStock), header};
         for (const RemnantCount& remnant : remnants) {
-            lines.push_back(decimalText(remnant.size) + "," + std::to_string(remnant.count) + "," +
-                            std::string(words_.yes));
+            std::string line = decimalText(remnant.size) + "," + std::to_string(remnant.count) +
+                               "," + std::string(words_.yes);
+            if (grouped_) {
+                line.append(",").append(csvCell(checked_.materials()[remnant.material].name));
+            }
+            lines.push_back(std::move(line));
         }
         add(std::move(lines));
     }
 
+    const engine::CheckedCutList& checked_;
     const CutList& cutList_;
-    const engine::CutPlan& plan_;
-    const CutPlanFigures& figures_;
+    const engine::CheckedCutPlan& plan_;
     bool english_;
+    bool grouped_;
     const CutPlanWords& words_;
     std::vector<CutPlanTextBlock> blocks_;
 };
 
 }  // namespace
 
-std::vector<CutPlanTextBlock> cutPlanTextBlocks(const CutList& cutList, const engine::CutPlan& plan,
-                                                const CutPlanFigures& figures, bool english) {
-    requireWritablePlan(cutList, plan, figures);
-    return PlanText(cutList, plan, figures, english).blocks();
+std::vector<CutPlanTextBlock> cutPlanTextBlocks(const engine::CheckedCutPlan& plan, bool english) {
+    return PlanText(plan, english).blocks();
 }
 
-std::string cutPlanText(const CutList& cutList, const engine::CutPlan& plan,
-                        const CutPlanFigures& figures, bool english) {
+std::string cutPlanText(const engine::CheckedCutPlan& plan, bool english) {
     std::string text;
-    for (const CutPlanTextBlock& block : cutPlanTextBlocks(cutList, plan, figures, english)) {
+    for (const CutPlanTextBlock& block : cutPlanTextBlocks(plan, english)) {
         for (const std::string& line : block.lines) {
             text += line;
             text += '\n';

@@ -1,5 +1,7 @@
 #include "cut_plan_words.h"
 
+#include <algorithm>
+
 namespace spaltwerk::formats {
 
 const CutPlanWords& cutPlanWords(bool english) {
@@ -26,6 +28,9 @@ const CutPlanWords& cutPlanWords(bool english) {
         .remnantsAsStock = "Reststücke als Restmaterial:",
         .remnantsHeader = "Länge,Anzahl,Rest",
         .yes = "ja",
+        .material = "Material",
+        .withoutMaterial = "Ohne Material",
+        .notNeeded = "nicht gebraucht",
     };
     static const CutPlanWords englishOnes = {
         .cutList = "Cut list",
@@ -50,6 +55,9 @@ const CutPlanWords& cutPlanWords(bool english) {
         .remnantsAsStock = "Remnants as offcut stock:",
         .remnantsHeader = "length,count,offcut",
         .yes = "yes",
+        .material = "material",
+        .withoutMaterial = "Without material",
+        .notNeeded = "not needed",
     };
     return english ? englishOnes : german;
 }
@@ -62,28 +70,42 @@ std::string remnantsCount(const CutPlanWords& words, std::int64_t count) {
     return std::to_string(count) + " " + std::string(count == 1 ? words.remnant : words.remnants);
 }
 
-std::string cutListFacts(const engine::CutList& cutList, const CutPlanWords& words) {
-    std::string facts = std::string(words.lossPerCut) + " " + decimalText(cutList.lossPerCut) +
-                        ", " + std::string(words.trim) + " " + decimalText(cutList.trim);
-    if (cutList.remnant) {
+std::string cutListFacts(const engine::Material& material, const CutPlanWords& words) {
+    std::string facts = std::string(words.lossPerCut) + " " + decimalText(material.lossPerCut) +
+                        ", " + std::string(words.trim) + " " + decimalText(material.trim);
+    if (material.remnant) {
         facts.append(", ").append(words.remnantLength).append(" ");
-        facts += decimalText(*cutList.remnant);
+        facts += decimalText(*material.remnant);
     }
     return facts;
 }
 
-std::string boundText(const CutPlanWords& words, engine::Decimal cost,
-                      const CutPlanFigures& figures) {
+std::string cutListFacts(const engine::CutList& cutList, const CutPlanWords& words) {
+    return cutListFacts({{}, cutList.lossPerCut, cutList.trim, cutList.remnant}, words);
+}
+
+std::string boundText(const CutPlanWords& words, const engine::CutPlanFigures& figures) {
     std::string text = std::string(words.lowerBound) + " " + decimalText(figures.lowerBound);
     if (figures.proven) {
         return text.append(": ").append(words.provenOptimal);
     }
-    // A bound above the cost contradicts itself: it is shown, but no gap is made up for it.
-    if (figures.lowerBound <= cost) {
-        text.append(", ").append(words.gap).append(" ");
-        text += decimalText({cost.thousandths - figures.lowerBound.thousandths});
+    text.append(", ").append(words.gap).append(" ");
+    return text + decimalText({figures.cost.thousandths - figures.lowerBound.thousandths});
+}
+
+bool byMaterial(const engine::CheckedCutList& cutList) {
+    const std::vector<engine::Material>& materials = cutList.materials();
+    return std::any_of(materials.begin(), materials.end(),
+                       [](const engine::Material& material) { return !material.name.empty(); });
+}
+
+std::string materialHeading(const engine::CheckedCutList& cutList, std::size_t material,
+                            const CutPlanWords& words) {
+    const std::string& name = cutList.materials()[material].name;
+    if (name.empty()) {
+        return std::string(words.withoutMaterial);
     }
-    return text;
+    return capitalised(std::string(words.material)) + " " + name;
 }
 
 std::string leftoverText(const CutPlanWords& words, const engine::WholeUse& use) {

@@ -7,7 +7,6 @@
 #include <spaltwerk/engine/cut_list.h>
 #include <spaltwerk/engine/cut_plan.h>
 #include <spaltwerk/engine/decimal.h>
-#include <spaltwerk/formats/cut_plan_output.h>
 
 #include "cut_list_values.h"
 
@@ -43,6 +42,9 @@ struct CutPlanWords {
     std::string_view remnantsAsStock;  // before the remnants listed as offcut stock
     std::string_view remnantsHeader;   // their header row, as the stock list reader takes it
     std::string_view yes;              // an offcut in that list
+    std::string_view material;         // before a material's name, and that list's column
+    std::string_view withoutMaterial;  // the heading of the unnamed one among named materials
+    std::string_view notNeeded;        // a material whose stock no part needs
 };
 
 const CutPlanWords& cutPlanWords(bool english);
@@ -53,12 +55,20 @@ std::string barsCount(const CutPlanWords& words, std::int64_t count);
 // "1 remnant", "3 remnants"; "1 Reststück", "3 Reststücke".
 std::string remnantsCount(const CutPlanWords& words, std::int64_t count);
 
-// "loss per cut 3, trim 10, remnant length 500", the remnant length where set.
+// "loss per cut 3, trim 10, remnant length 500", the remnant length where set: a material's, or
+// the job's as the cut list gives them.
+std::string cutListFacts(const engine::Material& material, const CutPlanWords& words);
 std::string cutListFacts(const engine::CutList& cutList, const CutPlanWords& words);
 
-// "lower bound 54: proven optimal", or "lower bound 50, gap 4" for a plan of the given cost.
-std::string boundText(const CutPlanWords& words, engine::Decimal cost,
-                      const CutPlanFigures& figures);
+// "lower bound 54: proven optimal", or "lower bound 50, gap 4".
+std::string boundText(const CutPlanWords& words, const engine::CutPlanFigures& figures);
+
+// Whether the plan's text and diagram are grouped by material: where any material has a name.
+bool byMaterial(const engine::CheckedCutList& cutList);
+
+// "Material KVH 60×160", or "Without material" for the unnamed one.
+std::string materialHeading(const engine::CheckedCutList& cutList, std::size_t material,
+                            const CutPlanWords& words);
 
 // What is left of a whole: "remnant 1063", "waste 63" or "no leftover".
 std::string leftoverText(const CutPlanWords& words, const engine::WholeUse& use);

@@ -18,20 +18,20 @@ double scaleLength(const DiagramModel& model) {
             drawn += piece.size;
         }
         if (!whole.pieces.empty()) {
-            drawn += static_cast<double>(whole.pieces.size() - 1) * model.lossPerCut;
+            drawn += static_cast<double>(whole.pieces.size() - 1) * whole.lossPerCut;
         }
         longest = std::max({longest, whole.length, drawn});
     }
     return std::max(longest, 1.0);
 }
 
-std::vector<PieceBox> boxesOf(const DiagramWhole& whole, double lossPerCut, double scale) {
+std::vector<PieceBox> boxesOf(const DiagramWhole& whole, double scale) {
     std::vector<PieceBox> boxes;
     double x = kBarLeft + whole.trim * scale;
     for (const DiagramPiece& piece : whole.pieces) {
         const double width = piece.size * scale;
         boxes.push_back({x, x + width, piece.label});
-        x += width + lossPerCut * scale;
+        x += width + whole.lossPerCut * scale;
     }
     return boxes;
 }
@@ -56,8 +56,12 @@ DiagramLayout layoutDiagram(const DiagramModel& model) {
 
     double top = kLegendTop + kLegendRow * static_cast<double>(legendRows + 1) + 16;
     for (const WholeRun& run : runsOfEqualWholes(model.wholes)) {
-        DiagramRow row{
-            run, boxesOf(model.wholes[run.first], model.lossPerCut, layout.scale), {}, top, 0};
+        const DiagramWhole& whole = model.wholes[run.first];
+        const double headingTop = top;
+        if (!whole.heading.empty()) {
+            top += kHeadingHeight;
+        }
+        DiagramRow row{run, boxesOf(whole, layout.scale), {}, headingTop, top, 0};
         row.labels = placeLabels(row.boxes, kMargin, kDiagramWidth - kMargin);
         row.height = kBarHeight + kRowGap;
         if (row.labels.lanes > 0) {
@@ -73,7 +77,7 @@ DiagramLayout layoutDiagram(const DiagramModel& model) {
 std::vector<double> rowBreaks(const DiagramLayout& layout) {
     std::vector<double> breaks;
     for (const DiagramRow& row : layout.rows) {
-        breaks.push_back(row.top);
+        breaks.push_back(row.headingTop);
     }
     return breaks;
 }

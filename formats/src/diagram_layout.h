@@ -23,6 +23,8 @@ inline constexpr double kRowGap = 14;
 inline constexpr double kTextSize = 12;
 inline constexpr double kStockLabelSize = 10;
 inline constexpr double kTitleSize = 18;
+inline constexpr double kHeadingSize = 14;
+inline constexpr double kHeadingHeight = 24;  // a group's heading above its first bar
 inline constexpr double kSubtitleSize = 13;
 inline constexpr double kLegendTop = kMargin + 56;
 inline constexpr double kSwatch = 14;
@@ -35,6 +37,7 @@ struct DiagramRow {
     WholeRun run;
     std::vector<PieceBox> boxes;
     LabelLayout labels;
+    double headingTop = 0;  // where its whole's heading stands; top where it has none
     double top = 0;
     double height = 0;  // with the label lanes below the bar and the gap to the next bar
 };
@@ -52,7 +55,7 @@ struct DiagramLayout {
 DiagramLayout layoutDiagram(const DiagramModel& model);
 
 // The heights between bars where a printout may cut the diagram onto another sheet: the top of
-// each bar's row, the first one below the legend; ascending.
+// each bar's row (of its heading, where it has one), the first one below the legend; ascending.
 std::vector<double> rowBreaks(const DiagramLayout& layout);
 
 }  // namespace spaltwerk::formats

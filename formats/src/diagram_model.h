@@ -36,9 +36,12 @@ struct DiagramPiece {
 // them, and what is left: a remnant (after one more cut) at the right end, or else waste.
 struct DiagramWhole {
     std::size_t stock = 0;   // wholes of different stock are never drawn as one
+    std::string heading;     // above the bar where a group begins (a material); none where empty
     std::string stockLabel;  // beside the bar, under its numbers; none where empty
     double length = 0;       // the whole's outline
     double trim = 0;
+    double lossPerCut = 0;   // drawn between pieces where positive
+    std::string lossLabel;   // on a loss wide enough to hold it
     std::vector<DiagramPiece> pieces;
     double remnant = 0;       // 0: the rest of the bar is waste
     std::string restLabel;    // right of the bar
@@ -54,8 +57,6 @@ struct DiagramModel {
     std::string subtitle;  // the figures below it
     std::string_view legendTitle;
     std::vector<LegendEntry> legend;
-    double lossPerCut = 0;        // drawn between pieces where positive
-    std::string lossLabel;        // on a loss wide enough to hold it
     std::string wholeWord;        // before a whole's number in a bar's title
     std::string_view to;          // between the first and last number of a run
     std::string_view sameWholes;  // after the count of a run

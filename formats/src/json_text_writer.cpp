@@ -79,18 +79,9 @@ void JsonTextWriter::boolean(bool value) {
     document_ += value ? "true" : "false";
 }
 
-void JsonTextWriter::document(std::string_view json) {
+void JsonTextWriter::null() {
     beforeValue();
-    if (!json.empty() && json.back() == '\n') {
-        json.remove_suffix(1);
-    }
-    // Indented one level deeper a line: line breaks of JSON only ever stand between tokens.
-    for (const char c : json) {
-        document_ += c;
-        if (c == '\n') {
-            document_.append(2 * levels_.size(), ' ');
-        }
-    }
+    document_ += "null";
 }
 
 std::string JsonTextWriter::finish() {

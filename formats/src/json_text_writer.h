@@ -9,11 +9,10 @@
 
 namespace spaltwerk::formats {
 
-// A JSON document written into memory in the layout of the window's documents (nlohmann's
-// dump with an indent of two: one member or element a line, ": " after a key, "[]" and "{}"
-// when empty) and of a cut list file. It exists for the decimal numbers of a cut list: nlohmann
-// writes numbers only from binary values, which could turn 1234.5 into other digits of the same
-// double, while this writes a decimal's own digits.
+// The one writer of every JSON document of the formats: the window's plans, a cut list and a cut
+// list's plan, in one layout (an indent of two: one member or element a line, ": " after a key,
+// "[]" and "{}" when empty). It writes a decimal's own digits, where a writer of binary numbers
+// could turn 1234.5 into other digits of the same double.
 class JsonTextWriter {
   public:
     void beginObject();
@@ -28,13 +27,28 @@ class JsonTextWriter {
     void number(std::int64_t value);
     void number(engine::Decimal value);  // exactly, negative ones too
     void boolean(bool value);
-    // A whole document in the same layout, such as a cut list file, as the next value.
-    void document(std::string_view json);
+    void null();
+
+    // A member: its key and its value.
+    template <typename Value>
+    void member(std::string_view name, const Value& value) {
+        key(name);
+        write(value);
+    }
 
     // The document with its newline.
     std::string finish();
 
   private:
+    void write(std::string_view text) { string(text); }
+    void write(const std::string& text) { string(text); }
+    void write(const char* text) { string(text); }
+    void write(std::int64_t value) { number(value); }
+    void write(std::int32_t value) { number(std::int64_t{value}); }
+    void write(std::size_t value) { number(static_cast<std::int64_t>(value)); }
+    void write(engine::Decimal value) { number(value); }
+    void write(bool value) { boolean(value); }
+
     void beforeValue();
     void open(char bracket);
     void close(char bracket);

@@ -1,9 +1,8 @@
 #include <spaltwerk/formats/json_writer.h>
 
-#include <nlohmann/json.hpp>
-
 #include <spaltwerk/engine/job_fields.h>
 
+#include "json_text_writer.h"
 #include "refusal_message.h"
 
 namespace spaltwerk::formats {
@@ -11,73 +10,93 @@ namespace spaltwerk::formats {
 namespace {
 
 // Keys in the order the schema lists them, for a reader of the document.
-using json = nlohmann::ordered_json;
-
-json jobJson(const JobOutput& job) {
-    json parts = json::array();
+void writeJob(JsonTextWriter& json, const JobOutput& job) {
+    json.key("job");
+    json.beginObject();
+    json.member("wholeSize", job.wholeSize);
+    json.member("lossPerCut", job.lossPerCut);
+    json.member("text", job.text);
+    json.key("parts");
+    json.beginArray();
     for (const PartField& part : job.parts) {
-        parts.push_back({{"field", engine::sizeFieldName(part.number)},
-                         {"size", part.size},
-                         {"count", part.count}});
+        json.beginObject();
+        json.member("field", engine::sizeFieldName(part.number));
+        json.member("size", part.size);
+        json.member("count", part.count);
+        json.endObject();
     }
-    return {{"wholeSize", job.wholeSize},
-            {"lossPerCut", job.lossPerCut},
-            {"text", job.text},
-            {"parts", std::move(parts)}};
+    json.endArray();
+    json.endObject();
 }
 
-json wholesJson(const engine::Plan& plan) {
-    json wholes = json::array();
-    int number = 0;
+void writeWholes(JsonTextWriter& json, const engine::Plan& plan) {
+    json.key("wholes");
+    json.beginArray();
+    std::int64_t number = 0;
     for (const engine::PlannedWhole& whole : plan.wholes) {
-        json pieces = json::array();
+        json.beginObject();
+        json.member("number", ++number);
+        json.key("pieces");
+        json.beginArray();
         for (const engine::PlannedPiece& piece : whole.pieces) {
-            const json field = piece.field == engine::kNoField
-                                   ? json(nullptr)
-                                   : json(engine::sizeFieldName(piece.field));
-            pieces.push_back({{"size", piece.size}, {"field", field}});
+            json.beginObject();
+            json.member("size", piece.size);
+            json.key("field");
+            if (piece.field == engine::kNoField) {
+                json.null();
+            } else {
+                json.string(engine::sizeFieldName(piece.field));
+            }
+            json.endObject();
         }
-        wholes.push_back({{"number", ++number},
-                          {"pieces", std::move(pieces)},
-                          {"sum", whole.sizes()},
-                          {"rest", whole.rest}});
+        json.endArray();
+        json.member("sum", std::int64_t{whole.sizes()});
+        json.member("rest", std::int64_t{whole.rest});
+        json.endObject();
     }
-    return wholes;
+    json.endArray();
 }
 
-json planObject(const engine::Plan& plan, const PlanFigures& figures) {
-    json out = {{"method", figures.method},
-                {"wholes", wholesJson(plan)},
-                {"wholeCount", plan.wholes.size()},
-                {"waste", plan.waste},
-                {"lowerBound", figures.lowerBound}};
+void writePlan(JsonTextWriter& json, const engine::Plan& plan, const PlanFigures& figures) {
+    json.key("plan");
+    json.beginObject();
+    json.member("method", figures.method);
+    writeWholes(json, plan);
+    json.member("wholeCount", plan.wholes.size());
+    json.member("waste", std::int64_t{plan.waste});
+    json.member("lowerBound", figures.lowerBound);
     if (figures.proven) {
-        out["proven"] = *figures.proven;
+        json.member("proven", *figures.proven);
     }
     if (figures.steps) {
-        out["steps"] = *figures.steps;
+        json.member("steps", *figures.steps);
     }
     if (figures.limitHit) {
-        out["limitHit"] = *figures.limitHit;
+        json.member("limitHit", *figures.limitHit);
     }
-    return out;
-}
-
-std::string document(const json& object) {
-    return object.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+    json.endObject();
 }
 
 }  // namespace
 
 std::string planJson(const JobOutput& job, const engine::Plan& plan, const PlanFigures& figures) {
-    return document(
-        {{"job", jobJson(job)}, {"result", "plan"}, {"plan", planObject(plan, figures)}});
+    JsonTextWriter json;
+    json.beginObject();
+    writeJob(json, job);
+    json.member("result", "plan");
+    writePlan(json, plan, figures);
+    json.endObject();
+    return json.finish();
 }
 
 std::string refusalJson(const JobOutput& job, std::string_view message) {
-    return document({{"job", jobJson(job)},
-                     {"result", "refused"},
-                     {"message", std::string(withoutOuterBlanks(message))}});
+    JsonTextWriter json;
+    json.beginObject();
+    writeJob(json, job);
+    json.member("result", "refused");
+    json.member("message", withoutOuterBlanks(message));
+    json.endObject();
+    return json.finish();
 }
 
 }  // namespace spaltwerk::formats

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "cut_plan_check.h"
 #include "cut_plan_diagram.h"
 #include "diagram_layout.h"
 #include "text_measure.h"
@@ -164,6 +163,10 @@ class DiagramSvg {
         const double top = row.top;
         const double scale = layout_.scale;
         const double wholeRight = kBarLeft + whole.length * scale;
+        if (!whole.heading.empty()) {
+            text(kMargin, row.headingTop + kHeadingSize + 2, kHeadingSize, "start",
+                 fittedText(whole.heading, kHeadingSize, kDiagramWidth - 2 * kMargin));
+        }
         xml_.start("g");
         element("title", runDescription(row.run));
         writeRunLabel(row, whole);
@@ -174,16 +177,16 @@ class DiagramSvg {
             const PieceBox& box = row.boxes[i];
             rect(box.left, top, box.right - box.left, kBarHeight, whole.pieces[i].fill, "#333333",
                  0.5);
-            if (i + 1 < row.boxes.size() && model_.lossPerCut > 0) {
-                writeLoss(box.right, row.boxes[i + 1].left, top);
+            if (i + 1 < row.boxes.size() && whole.lossPerCut > 0) {
+                writeLoss(box.right, row.boxes[i + 1].left, top, whole.lossLabel);
             }
         }
         const double drawnEnd = row.boxes.empty() ? kBarLeft : row.boxes.back().right;
         if (whole.remnant > 0) {
             // The remnant at the end, cut off by one more cut.
             const double remnantLeft = wholeRight - whole.remnant * scale;
-            if (model_.lossPerCut > 0) {
-                writeLoss(drawnEnd, remnantLeft, top);
+            if (whole.lossPerCut > 0) {
+                writeLoss(drawnEnd, remnantLeft, top, whole.lossLabel);
             }
             rect(remnantLeft, top, wholeRight - remnantLeft, kBarHeight, kRemnantFill);
         } else if (wholeRight > drawnEnd) {
@@ -198,17 +201,17 @@ class DiagramSvg {
     }
 
     // The loss of one cut, labelled where its size fits into it.
-    void writeLoss(double left, double right, double top) {
+    void writeLoss(double left, double right, double top, std::string_view lossLabel) {
         const double width = std::max(right - left, kMinLossWidth);
         rect(left - (width - (right - left)) / 2, top, width, kBarHeight, kLossFill);
-        if (estimatedTextWidth(model_.lossLabel, kLaneFontSize) + 4 <= width) {
+        if (estimatedTextWidth(lossLabel, kLaneFontSize) + 4 <= width) {
             xml_.start("text");
             xml_.attribute("x", (left + right) / 2);
             xml_.attribute("y", top + kBarHeight / 2 + kLaneFontSize * 0.35);
             xml_.attribute("font-size", kLaneFontSize);
             xml_.attribute("text-anchor", "middle");
             xml_.attribute("fill", "#ffffff");
-            xml_.text(model_.lossLabel);
+            xml_.text(lossLabel);
             xml_.end();
         }
     }
@@ -253,30 +256,22 @@ class DiagramSvg {
     XmlWriter xml_;
 };
 
-DiagramModel cutPlanModel(const engine::CutList& cutList, const engine::CutPlan& plan,
-                          const CutPlanFigures& figures, bool english) {
-    requireWritablePlan(cutList, plan, figures);
-    return cutPlanDiagram(cutList, plan, figures, english);
-}
-
 }  // namespace
 
 std::string svgDiagram(const JobOutput& job, const engine::Plan& plan, bool english) {
     return DiagramSvg(windowDiagram(job, plan, diagramTexts(english))).write();
 }
 
-std::string cutPlanSvg(const engine::CutList& cutList, const engine::CutPlan& plan,
-                       const CutPlanFigures& figures, bool english) {
-    return DiagramSvg(cutPlanModel(cutList, plan, figures, english)).write();
+std::string cutPlanSvg(const engine::CheckedCutPlan& plan, bool english) {
+    return DiagramSvg(cutPlanDiagram(plan, english)).write();
 }
 
 std::vector<double> diagramBreaks(const JobOutput& job, const engine::Plan& plan, bool english) {
     return rowBreaks(layoutDiagram(windowDiagram(job, plan, diagramTexts(english))));
 }
 
-std::vector<double> diagramBreaks(const engine::CutList& cutList, const engine::CutPlan& plan,
-                                  const CutPlanFigures& figures, bool english) {
-    return rowBreaks(layoutDiagram(cutPlanModel(cutList, plan, figures, english)));
+std::vector<double> diagramBreaks(const engine::CheckedCutPlan& plan, bool english) {
+    return rowBreaks(layoutDiagram(cutPlanDiagram(plan, english)));
 }
 
 }  // namespace spaltwerk::formats

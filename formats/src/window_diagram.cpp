@@ -56,6 +56,8 @@ DiagramWhole wholeOf(const JobOutput& job, const engine::PlannedWhole& whole,
                      const DiagramTexts& texts) {
     DiagramWhole drawn;
     drawn.length = static_cast<double>(job.wholeSize);
+    drawn.lossPerCut = static_cast<double>(std::max(job.lossPerCut, 0));
+    drawn.lossLabel = std::to_string(job.lossPerCut);
     for (const engine::PlannedPiece& piece : whole.pieces) {
         drawn.pieces.push_back({static_cast<double>(piece.size), fieldFill(job, piece.field),
                                 std::to_string(piece.size)});
@@ -84,8 +86,6 @@ DiagramModel windowDiagram(const JobOutput& job, const engine::Plan& plan,
     model.subtitle = facts + ", " + wholes;
     model.legendTitle = texts.parts;
     model.legend = legendOf(job, texts);
-    model.lossPerCut = static_cast<double>(std::max(job.lossPerCut, 0));
-    model.lossLabel = std::to_string(job.lossPerCut);
     model.wholeWord = texts.whole;
     model.to = texts.to;
     model.sameWholes = texts.sameWholes;

@@ -49,7 +49,8 @@ std::vector<StockPattern> singleTypeColumns(const CuttingInstance& instance,
         }
         const int most = mostPiecesPerWhole(instance, s, open.demand);
         for (std::size_t t = 0; t < instance.types.size(); ++t) {
-            if (open.demand[t] == 0 || !instance.stocks[s].rule.fits(instance.types[t].length, 1)) {
+            if (open.demand[t] == 0 || !instance.mayCut(t, s) ||
+                !instance.stocks[s].rule.fits(instance.types[t].length, 1)) {
                 continue;
             }
             StockPattern pattern{s, TypeCounts(instance.types.size(), 0)};

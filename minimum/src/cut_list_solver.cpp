@@ -18,6 +18,7 @@ namespace {
 struct CutListInstance {
     CuttingInstance instance;
     std::vector<std::size_t> partOfType;
+    std::vector<std::size_t> stockOfStock;  // the cut list's stock type of each of the models' 
     std::int64_t costStep = 1;  // thousandths
 };
 
@@ -65,20 +66,27 @@ Wholes fewerWholesAtNoMorePrice(const CuttingInstance& instance, Wholes cheapest
     return cheapest;
 }
 
-CutListInstance instanceOf(const engine::CutList& cutList) {
+// The parts and stock of one material as the models see them.
+CutListInstance instanceOf(const engine::CheckedCutList& checked, std::size_t material) {
+    const engine::CutList& cutList = checked.cutList();
     CutListInstance made;
     CuttingInstance& instance = made.instance;
     instance.restMeasure = RestMeasure::Leftover;
     std::int64_t parts = 0;
-    for (const engine::PartType& part : cutList.parts) {
-        parts += part.count;
+    for (std::size_t p = 0; p < cutList.parts.size(); ++p) {
+        if (checked.materialOfPart(p) == material) {
+            parts += cutList.parts[p].count;
+        }
     }
     std::int64_t step = 0;
-    for (const engine::StockType& stock : cutList.stock) {
-        step = std::gcd(step, engine::costOf(stock).thousandths);
+    for (std::size_t s = 0; s < cutList.stock.size(); ++s) {
+        if (checked.materialOfStock(s) == material) {
+            step = std::gcd(step, engine::costOf(cutList.stock[s]).thousandths);
+            made.stockOfStock.push_back(s);
+        }
     }
     made.costStep = std::max<std::int64_t>(step, 1);
-    for (std::size_t s = 0; s < cutList.stock.size(); ++s) {
+    for (const std::size_t s : made.stockOfStock) {
         const engine::StockType& stock = cutList.stock[s];
         std::optional<int> count;
         if (stock.count) {
@@ -86,37 +94,46 @@ CutListInstance instanceOf(const engine::CutList& cutList) {
             count = static_cast<int>(std::min(*stock.count, parts));
         }
         const std::int64_t price = engine::costOf(stock).thousandths / made.costStep;
-        instance.stocks.push_back({engine::wholeRuleOf(cutList, s), count, price, price});
+        instance.stocks.push_back({checked.wholeRule(s), count, price, price});
     }
-    std::vector<std::size_t> order(cutList.parts.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::vector<std::size_t> order;
+    for (std::size_t p = 0; p < cutList.parts.size(); ++p) {
+        if (checked.materialOfPart(p) == material && cutList.parts[p].count > 0) {
+            order.push_back(p);
+        }
+    }
     std::stable_sort(order.begin(), order.end(), [&cutList](std::size_t a, std::size_t b) {
         return cutList.parts[a].size > cutList.parts[b].size;
     });
+    const engine::Material& settings = checked.materials()[material];
+    bool restricted = false;
     for (const std::size_t p : order) {
         const engine::PartType& part = cutList.parts[p];
-        if (part.count > 0) {
-            instance.types.push_back({part.size.thousandths,
-                                      part.size.thousandths + cutList.lossPerCut.thousandths,
-                                      static_cast<int>(part.count)});
-            instance.parts += static_cast<int>(part.count);
-            made.partOfType.push_back(p);
+        instance.types.push_back({part.size.thousandths,
+                                  part.size.thousandths + settings.lossPerCut.thousandths,
+                                  static_cast<int>(part.count)});
+        instance.parts += static_cast<int>(part.count);
+        made.partOfType.push_back(p);
+        for (const std::size_t s : made.stockOfStock) {
+            instance.allowed.push_back(checked.mayCut(p, s));
+            restricted = restricted || !instance.allowed.back();
         }
+    }
+    if (!restricted) {
+        instance.allowed.clear();  // every part on every stock type: nothing to ask
     }
     return made;
 }
 
-engine::CutPlan cutPlanOf(const CutListInstance& made, const Wholes& wholes) {
-    engine::CutPlan plan;
+void appendWholes(const CutListInstance& made, const Wholes& wholes, engine::CutPlan& plan) {
     for (const StockPattern& whole : cutListReportOrder(wholes)) {
         engine::CutWhole& cut = plan.wholes.emplace_back();
-        cut.stock = whole.stock;
+        cut.stock = made.stockOfStock[whole.stock];
         for (std::size_t t = 0; t < whole.counts.size(); ++t) {
             cut.pieces.insert(cut.pieces.end(), static_cast<std::size_t>(whole.counts[t]),
                               made.partOfType[t]);
         }
     }
-    return plan;
 }
 
 StockShortage shortageOf(const CutListInstance& made, bool proven) {
@@ -128,9 +145,32 @@ StockShortage shortageOf(const CutListInstance& made, bool proven) {
             shortage.leftOver.push_back({made.partOfType[t], greedy.open[t]});
         }
     }
-    std::sort(shortage.leftOver.begin(), shortage.leftOver.end(),
-              [](const engine::PartCount& a, const engine::PartCount& b) { return a.part < b.part; });
+    if (shortage.leftOver.empty()) {
+        // The greedy plan held everything where the search found nothing: impossible, as it
+        // starts from it; say at least which part is hardest to place.
+        shortage.leftOver.push_back({made.partOfType.front(), 1});
+    }
     return shortage;
+}
+
+// One material's plan: its wholes and its bound, or its shortage.
+struct MaterialOutcome {
+    std::optional<Wholes> wholes;
+    std::int64_t lowerBound = 0;
+    bool infeasible = false;
+};
+
+MaterialOutcome solveMaterial(const CuttingInstance& instance, const WorkLimits& limits) {
+    GreedyPlan greedy = greedyPlan(instance);
+    std::optional<Wholes> start;
+    if (greedy.complete()) {
+        start = std::move(greedy.wholes);
+    }
+    PlanSearchResult searched = searchCheapestPlan(instance, start, limits);
+    if (searched.plan) {
+        searched.plan = fewerWholesAtNoMorePrice(instance, std::move(*searched.plan), limits);
+    }
+    return {std::move(searched.plan), searched.lowerBound, searched.infeasible};
 }
 
 }  // namespace
@@ -150,32 +190,39 @@ WorkLimits cutListWorkLimits() {
     return limits;
 }
 
-CutListOutcome solveCutList(const engine::CutList& acceptedCutList, const WorkLimits& limits) {
-    const CutListInstance made = instanceOf(acceptedCutList);
-    GreedyPlan greedy = greedyPlan(made.instance);
-    std::optional<Wholes> start;
-    if (greedy.complete()) {
-        start = std::move(greedy.wholes);
-    }
-    PlanSearchResult searched = searchCheapestPlan(made.instance, start, limits);
-    if (searched.plan) {
-        searched.plan = fewerWholesAtNoMorePrice(made.instance, std::move(*searched.plan), limits);
-    }
-    if (!searched.plan) {
-        StockShortage shortage = shortageOf(made, searched.infeasible);
-        if (shortage.leftOver.empty()) {
-            // The greedy plan held everything where the search found nothing: impossible, as
-            // it starts from it; say at least which part is hardest to place.
-            shortage.leftOver.push_back({made.partOfType.front(), 1});
+CutListOutcome solveCutList(const engine::CheckedCutList& cutList, const WorkLimits& limits) {
+    const std::size_t materials = cutList.materials().size();
+    engine::CutPlan plan;
+    std::vector<engine::Decimal> lowerBounds(materials);
+    StockShortage shortage;
+    bool short_ = false;
+    bool shortProven = true;
+    for (std::size_t m = 0; m < materials; ++m) {
+        const CutListInstance made = instanceOf(cutList, m);
+        if (made.partOfType.empty()) {
+            continue;  // stock that no part needs
         }
+        const MaterialOutcome outcome = solveMaterial(made.instance, limits);
+        if (!outcome.wholes) {
+            StockShortage leftOver = shortageOf(made, outcome.infeasible);
+            shortage.leftOver.insert(shortage.leftOver.end(), leftOver.leftOver.begin(),
+                                     leftOver.leftOver.end());
+            short_ = true;
+            shortProven = shortProven && leftOver.proven;
+            continue;
+        }
+        appendWholes(made, *outcome.wholes, plan);
+        lowerBounds[m].thousandths = outcome.lowerBound * made.costStep;
+    }
+    if (short_) {
+        std::sort(shortage.leftOver.begin(), shortage.leftOver.end(),
+                  [](const engine::PartCount& a, const engine::PartCount& b) {
+                      return a.part < b.part;
+                  });
+        shortage.proven = shortProven;
         return shortage;
     }
-    CutListSolution solution;
-    solution.plan = cutPlanOf(made, *searched.plan);
-    solution.cost.thousandths = priceOf(made.instance, *searched.plan) * made.costStep;
-    solution.lowerBound.thousandths = searched.lowerBound * made.costStep;
-    solution.proven = solution.cost == solution.lowerBound;
-    return solution;
+    return engine::checkCutPlan(cutList, std::move(plan), lowerBounds);
 }
 
 }  // namespace spaltwerk::minimum

@@ -35,7 +35,8 @@ bool fits(const CuttingInstance& instance, const StockPattern& pattern) {
     std::int64_t length = 0;
     std::int64_t pieces = 0;
     for (std::size_t i = 0; i < instance.types.size(); ++i) {
-        if (pattern.counts[i] < 0) {
+        if (pattern.counts[i] < 0 ||
+            (pattern.counts[i] > 0 && !instance.mayCut(i, pattern.stock))) {
             return false;
         }
         length += pattern.counts[i] * instance.types[i].length;
@@ -56,6 +57,9 @@ int mostPiecesPerWhole(const CuttingInstance& instance, std::size_t stock,
     std::int64_t length = 0;
     std::int64_t pieces = 0;
     for (const std::size_t t : shortestFirst) {
+        if (!instance.mayCut(t, stock)) {
+            continue;
+        }
         const std::int64_t each = instance.types[t].length;
         std::int64_t take = std::min<std::int64_t>(demand[t], limit - pieces);
         if (take <= 0) {

@@ -39,6 +39,13 @@ struct CuttingInstance {
     // cost = price * priceScale + (priceScale > 1 ? 1 : 0): with a scale above the most wholes
     // any plan has, the least cost is the least price, then the fewest wholes.
     std::int64_t priceScale = 1;
+    // Which stock types a part type may be cut from, type by stock type; empty: every one.
+    std::vector<bool> allowed;
+
+    // Whether a piece of the type may lie on a whole of the stock type: every step asks this.
+    bool mayCut(std::size_t type, std::size_t stock) const {
+        return allowed.empty() || allowed[type * stocks.size() + stock];
+    }
 };
 
 // Pieces a whole by type, in the order of CuttingInstance::types.
@@ -74,6 +81,7 @@ struct OpenProblem {
 
 OpenProblem wholeProblem(const CuttingInstance& instance);
 
+// Whether the pattern's pieces fit into a whole of its stock type and may be cut from it.
 bool fits(const CuttingInstance& instance, const StockPattern& pattern);
 
 // The most pieces one whole of the stock type can hold of the demand: the shortest ones, taken

@@ -33,7 +33,8 @@ PlanCosts planCostsOf(const CuttingInstance& instance, const std::vector<int>& d
     for (std::size_t t = 0; t < demand.size(); ++t) {
         bool held = false;
         for (std::size_t s = 0; s < instance.stocks.size() && !held; ++s) {
-            held = !stockLeft[s] && instance.stocks[s].rule.fits(instance.types[t].length, 1);
+            held = !stockLeft[s] && instance.mayCut(t, s) &&
+                   instance.stocks[s].rule.fits(instance.types[t].length, 1);
         }
         costs.surelyExists = costs.surelyExists && (demand[t] == 0 || held);
     }

@@ -123,6 +123,11 @@ class RestEnlargement {
                                     target.pieces - 1 + backPieces};
         const WholeLoad otherAfter{other.length + leaving.length - backLength,
                                    other.pieces + 1 - backPieces};
+        const std::size_t otherStock = wholes_[exchange.other].stock;
+        if (!instance_.mayCut(exchange.out, otherStock) ||
+            (exchange.back && !instance_.mayCut(*exchange.back, wholes_[target_].stock))) {
+            return false;
+        }
         return ruleOf(exchange.other).fits(otherAfter.length, otherAfter.pieces) &&
                (targetAfter.pieces == 0 ||
                 ruleOf(target_).fits(targetAfter.length, targetAfter.pieces));

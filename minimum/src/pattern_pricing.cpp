@@ -37,7 +37,7 @@ class Pricing {
             // A piece of no value helps only by freeing length for others; one that cannot fit
             // alone never helps.
             if (demand[t] > 0 && (values[t] > 0.0 || type.length < 0) &&
-                type.length <= capacity_) {
+                type.length <= capacity_ && instance.mayCut(t, stock)) {
                 items_.push_back({static_cast<int>(t), values[t], type.length,
                                   std::min(demand[t], mostPieces_)});
             }

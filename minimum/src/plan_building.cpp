@@ -148,6 +148,9 @@ StockPattern greedyFilling(const CuttingInstance& instance, std::size_t stock,
     std::int64_t length = 0;
     std::int64_t pieces = 0;
     for (std::size_t t = 0; t < instance.types.size(); ++t) {
+        if (!instance.mayCut(t, stock)) {
+            continue;
+        }
         const std::int64_t each = instance.types[t].length;
         std::int64_t take = std::min<std::int64_t>(open[t], rule.maxPieces - pieces);
         if (each > 0) {

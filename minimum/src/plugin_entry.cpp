@@ -1,7 +1,8 @@
-// The plugin's entry: the library's functions behind the plain C table of plugin_abi.h.
+// The plugin's entry: the library's functions behind the table of plugin_abi.h.
 
-#include <cstdlib>
-#include <variant>
+#include <stdexcept>
+
+#include <spaltwerk/plugin_build_key.h>
 
 #include <spaltwerk/minimum/cut_list_solver.h>
 #include <spaltwerk/minimum/minimum_plan.h>
@@ -70,102 +71,20 @@ int findLowerBoundEntry(const SpaltwerkMinimumJob* given, int32_t* lowerBound) {
     }
 }
 
-engine::CutList cutListOf(const SpaltwerkCutList& given) {
-    engine::CutList cutList;
-    cutList.lossPerCut = engine::Decimal{given.lossPerCut};
-    cutList.trim = engine::Decimal{given.trim};
-    for (int32_t s = 0; s < given.stockTypes; ++s) {
-        const SpaltwerkCutListStock& stock = given.stock[s];
-        engine::StockType& type = cutList.stock.emplace_back();
-        type.size = engine::Decimal{stock.size};
-        if (stock.count >= 0) {
-            type.count = stock.count;
-        }
-        type.price = engine::Decimal{stock.cost};
-    }
-    for (int32_t p = 0; p < given.partTypes; ++p) {
-        cutList.parts.push_back({engine::Decimal{given.parts[p].size}, given.parts[p].count, {}});
-    }
-    return cutList;
-}
-
-template <typename T>
-T* allocated(std::size_t count) {
-    // calloc, so that releaseCutListPlan frees any answer alike, also one half written.
-    return static_cast<T*>(std::calloc(count == 0 ? 1 : count, sizeof(T)));
-}
-
-void releaseCutListPlanEntry(SpaltwerkCutListPlan* plan) {
-    std::free(plan->wholeStock);
-    std::free(plan->wholeStart);
-    std::free(plan->pieces);
-    std::free(plan->leftOverParts);
-    std::free(plan->leftOverCounts);
-    *plan = SpaltwerkCutListPlan{};
-}
-
-void writePlan(const CutListSolution& solution, SpaltwerkCutListPlan& plan) {
-    const std::vector<engine::CutWhole>& wholes = solution.plan.wholes;
-    std::size_t pieces = 0;
-    for (const engine::CutWhole& whole : wholes) {
-        pieces += whole.pieces.size();
-    }
-    plan.planned = 1;
-    plan.proven = solution.proven ? 1 : 0;
-    plan.cost = solution.cost.thousandths;
-    plan.lowerBound = solution.lowerBound.thousandths;
-    plan.wholeCount = static_cast<int32_t>(wholes.size());
-    plan.wholeStock = allocated<int32_t>(wholes.size());
-    plan.wholeStart = allocated<int32_t>(wholes.size() + 1);
-    plan.pieces = allocated<int32_t>(pieces);
-    if (plan.wholeStock == nullptr || plan.wholeStart == nullptr || plan.pieces == nullptr) {
-        throw std::bad_alloc();
-    }
-    std::size_t next = 0;
-    for (std::size_t w = 0; w < wholes.size(); ++w) {
-        plan.wholeStock[w] = static_cast<int32_t>(wholes[w].stock);
-        plan.wholeStart[w] = static_cast<int32_t>(next);
-        for (const std::size_t part : wholes[w].pieces) {
-            plan.pieces[next++] = static_cast<int32_t>(part);
-        }
-    }
-    plan.wholeStart[wholes.size()] = static_cast<int32_t>(next);
-}
-
-void writeShortage(const StockShortage& shortage, SpaltwerkCutListPlan& plan) {
-    plan.planned = 0;
-    plan.proven = shortage.proven ? 1 : 0;
-    plan.leftOverCount = static_cast<int32_t>(shortage.leftOver.size());
-    plan.leftOverParts = allocated<int32_t>(shortage.leftOver.size());
-    plan.leftOverCounts = allocated<int64_t>(shortage.leftOver.size());
-    if (plan.leftOverParts == nullptr || plan.leftOverCounts == nullptr) {
-        throw std::bad_alloc();
-    }
-    for (std::size_t i = 0; i < shortage.leftOver.size(); ++i) {
-        plan.leftOverParts[i] = static_cast<int32_t>(shortage.leftOver[i].part);
-        plan.leftOverCounts[i] = shortage.leftOver[i].count;
-    }
-}
-
-int planCutListEntry(const SpaltwerkCutList* given, SpaltwerkCutListPlan* plan) {
-    *plan = SpaltwerkCutListPlan{};
+int planCutListEntry(const engine::CheckedCutList* cutList,
+                     std::optional<CutListOutcome>* outcome) {
     try {
-        const CutListOutcome outcome = solveCutList(cutListOf(*given));
-        if (const auto* solution = std::get_if<CutListSolution>(&outcome)) {
-            writePlan(*solution, *plan);
-        } else {
-            writeShortage(std::get<StockShortage>(outcome), *plan);
-        }
+        outcome->emplace(solveCutList(*cutList));
         return 0;
+    } catch (const std::logic_error&) {
+        return 2;  // a plan that broke a rule: the program's fault
     } catch (...) {
-        releaseCutListPlanEntry(plan);
         return 1;
     }
 }
 
-constexpr SpaltwerkMinimumApi kApi{SPALTWERK_MINIMUM_ABI_VERSION, findMinimumPlanEntry,
-                                   findLowerBoundEntry, planCutListEntry,
-                                   releaseCutListPlanEntry};
+constexpr SpaltwerkMinimumApi kApi{SPALTWERK_MINIMUM_ABI_VERSION, SPALTWERK_PLUGIN_BUILD_KEY,
+                                   findMinimumPlanEntry, findLowerBoundEntry, planCutListEntry};
 
 }  // namespace
 

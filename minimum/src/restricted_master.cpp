@@ -14,10 +14,15 @@ bool demandMetExactly(const CuttingInstance& instance) {
 }
 
 // Whether some stock type of which there is no end can hold a piece of the type alone.
-bool unlimitedStockHolds(const CuttingInstance& instance, const PartType& type) {
-    return std::any_of(instance.stocks.begin(), instance.stocks.end(), [&type](const StockType& s) {
-        return !s.count && s.rule.fits(type.length, 1);
-    });
+bool unlimitedStockHolds(const CuttingInstance& instance, std::size_t type) {
+    for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
+        const StockType& stock = instance.stocks[s];
+        if (!stock.count && instance.mayCut(type, s) &&
+            stock.rule.fits(instance.types[type].length, 1)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // More than any plan can cost: all limited stock, and one whole of the dearest unlimited stock
@@ -56,7 +61,7 @@ RestrictedMaster::RestrictedMaster(const CuttingInstance& instance, const std::v
     for (int r = 0; r < types_; ++r) {
         if (demand[static_cast<std::size_t>(r)] > 0 &&
             (artificialForEveryType ||
-             !unlimitedStockHolds(instance, instance.types[static_cast<std::size_t>(r)]))) {
+             !unlimitedStockHolds(instance, static_cast<std::size_t>(r)))) {
             const double one = 1.0;
             model_.addColumn(1, &r, &one, 0.0, COIN_DBL_MAX, cost);
             ++artificials_;

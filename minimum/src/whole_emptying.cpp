@@ -49,7 +49,7 @@ class Emptying {
         for (std::size_t t = 0; t < instance_.types.size(); ++t) {
             const std::int64_t length = instance_.types[t].length;
             for (int n = 0; n < wholes_[w].counts[t]; ++n) {
-                const std::optional<std::size_t> to = firstRoom(w, length, lengths, pieces);
+                const std::optional<std::size_t> to = firstRoom(w, t, lengths, pieces);
                 if (!to) {
                     return;
                 }
@@ -66,11 +66,12 @@ class Emptying {
         gone_[w] = true;
     }
 
-    std::optional<std::size_t> firstRoom(std::size_t from, std::int64_t length,
+    std::optional<std::size_t> firstRoom(std::size_t from, std::size_t type,
                                          const std::vector<std::int64_t>& lengths,
                                          const std::vector<std::int64_t>& pieces) {
+        const std::int64_t length = instance_.types[type].length;
         for (std::size_t o = 0; o < wholes_.size() && checksLeft_ > 0; ++o) {
-            if (o == from || gone_[o]) {
+            if (o == from || gone_[o] || !instance_.mayCut(type, wholes_[o].stock)) {
                 continue;
             }
             --checksLeft_;

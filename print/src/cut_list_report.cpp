@@ -84,11 +84,10 @@ class CutListPrintout {
 
 }  // namespace
 
-int printCutList(const engine::CutList& cutList, const engine::CutPlan& plan,
-                 const formats::CutPlanFigures& figures, bool english, ReportCanvas& canvas,
+int printCutList(const engine::CheckedCutPlan& plan, bool english, ReportCanvas& canvas,
                  std::string_view date) {
     const std::vector<CutPlanTextBlock> blocks =
-        formats::cutPlanTextBlocks(cutList, plan, figures, english);
+        formats::cutPlanTextBlocks(plan, english);
     CutListPrintout printout(canvas, english);
     printout.header(date);
     for (std::size_t b = 0; b < blocks.size(); ++b) {

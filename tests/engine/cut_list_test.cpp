@@ -9,6 +9,8 @@
 #include <spaltwerk/engine/cut_list.h>
 #include <spaltwerk/engine/cut_plan.h>
 
+#include "checked_cut_list.h"
+
 namespace spaltwerk::engine {
 namespace {
 
@@ -77,24 +79,26 @@ TEST(CutListTest, ChecksNameTheFirstProblem) {
         {"empty part", barsOf(1000, {{units(10), 1, {}}, {units(0), 3, {}}}),
          CutListRefusal{CutListProblem::EmptyPart, 1, {}}},
         {"longer than the stock", barsOf(1000, {{units(10), 1, {}}, {Decimal{1'000'001}, 1, {}}}),
-         CutListRefusal{CutListProblem::PartFitsNoStock, 1, {}}},
+         CutListRefusal{CutListProblem::PartFitsNoStock, 1, 0}},
         {"longer than the stock less its trim", trimmed,
-         CutListRefusal{CutListProblem::PartFitsNoStock, 0, {}}},
+         CutListRefusal{CutListProblem::PartFitsNoStock, 0, 0}},
         {"fits only stock that is used up", offcutUsedUp,
-         CutListRefusal{CutListProblem::PartFitsNoStock, 0, {}}},
+         CutListRefusal{CutListProblem::PartFitsNoStock, 0, 0}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(checkCutList(c.cutList), c.refusal) << c.name;
+        EXPECT_EQ(testing::refusalOf(c.cutList), c.refusal) << c.name;
     }
 }
 
 TEST(CutListTest, RefusalNamesThePartByNameOrByNumberAndLength) {
     CutList cutList = barsOf(1000, {{units(10), 1, {}}, {Decimal{2'408'500}, 1, {}}});
-    const CutListRefusal refusal{CutListProblem::PartFitsNoStock, 1, {}};
-    EXPECT_EQ(refusalMessage(cutList, refusal, true), "part 2 (2408.5) fits into no stock.");
-    EXPECT_EQ(refusalMessage(cutList, refusal, false), "Teil 2 (2408.5) passt in kein Material.");
+    const CutListRefusal refusal{CutListProblem::PartFitsNoStock, 1, 0};
+    EXPECT_EQ(refusalMessage(cutList, refusal, true),
+              "part 2 (2408.5) fits into no stock; the longest is 1000.");
+    EXPECT_EQ(refusalMessage(cutList, refusal, false),
+              "Teil 2 (2408.5) passt in kein Material; der längste ist 1000.");
     cutList.parts[1].name = "Sparren";
-    EXPECT_EQ(refusalMessage(cutList, refusal, true), "Sparren fits into no stock.");
+    EXPECT_EQ(refusalMessage(cutList, refusal, true), "Sparren fits into no stock; the longest is 1000.");
 }
 
 TEST(CutPlanTest, LeftoverIsARemnantLessItsCutOrWaste) {
@@ -102,17 +106,17 @@ TEST(CutPlanTest, LeftoverIsARemnantLessItsCutOrWaste) {
     CutList cutList = barsOf(1000, {{units(400), 1, {}}, {units(597), 1, {}}});
     cutList.lossPerCut = units(3);
     cutList.remnant = units(500);
-    const WholeUse first = wholeUseOf(cutList, {0, {0}});
+    const WholeUse first = wholeUseOf(testing::accepted(cutList), {0, {0}});
     EXPECT_EQ(first.leftover, units(600));
     EXPECT_EQ(first.remnant, units(597));
     EXPECT_EQ(first.waste, units(0));
     EXPECT_EQ(first.cuts, 1);
-    const WholeUse second = wholeUseOf(cutList, {0, {1}});
+    const WholeUse second = wholeUseOf(testing::accepted(cutList), {0, {1}});
     EXPECT_EQ(second.leftover, units(403));
     EXPECT_EQ(second.remnant, units(0));
     EXPECT_EQ(second.waste, units(403));
 
-    const CutPlanTotals totals = totalsOf(cutList, {{{0, {0}}, {0, {1}}}});
+    const CutPlanTotals totals = totalsOf(testing::accepted(cutList), {{{0, {0}}, {0, {1}}}});
     EXPECT_EQ(totals.cost, units(2000));
     EXPECT_EQ(totals.remnants, units(597));
     EXPECT_EQ(totals.remnantCount, 1);
@@ -124,25 +128,25 @@ TEST(CutPlanTest, TrimAndLossesDecideWhatFits) {
     // Whole 1000, loss 5: 500 and 495 fit exactly, 500 and 496 do not.
     CutList cutList = barsOf(1000, {{units(500), 1, {}}, {units(495), 1, {}}});
     cutList.lossPerCut = units(5);
-    EXPECT_EQ(planViolation(cutList, {{{0, {0, 1}}}}), std::nullopt);
-    EXPECT_EQ(wholeUseOf(cutList, {0, {0, 1}}).cuts, 1);
+    EXPECT_EQ(planViolation(testing::accepted(cutList), {{{0, {0, 1}}}}), std::nullopt);
+    EXPECT_EQ(wholeUseOf(testing::accepted(cutList), {0, {0, 1}}).cuts, 1);
     cutList.parts[1].size = units(496);
-    EXPECT_EQ(planViolation(cutList, {{{0, {0, 1}}}}), "whole 1 is too short for its pieces");
+    EXPECT_EQ(planViolation(testing::accepted(cutList), {{{0, {0, 1}}}}), "whole 1 is too short for its pieces");
     cutList.parts[1].size = units(485);
     cutList.trim = units(10);
-    EXPECT_EQ(planViolation(cutList, {{{0, {0, 1}}}}), std::nullopt);
-    EXPECT_EQ(wholeUseOf(cutList, {0, {0, 1}}).leftover, units(0));
+    EXPECT_EQ(planViolation(testing::accepted(cutList), {{{0, {0, 1}}}}), std::nullopt);
+    EXPECT_EQ(wholeUseOf(testing::accepted(cutList), {0, {0, 1}}).leftover, units(0));
 }
 
 TEST(CutPlanTest, ViolationsOfCountsAndStock) {
     CutList cutList = barsOf(100, {{units(60), 2, {}}});
     cutList.stock[0].count = 1;
-    EXPECT_EQ(planViolation(cutList, {{{0, {0}}, {0, {0}}}}),
+    EXPECT_EQ(planViolation(testing::accepted(cutList), {{{0, {0}}, {0, {0}}}}),
               "stock type 1 is used 2 times, but there are 1");
     cutList.stock[0].count.reset();
-    EXPECT_EQ(planViolation(cutList, {{{0, {0}}}}), "part type 1 is cut 1 times, its count is 2");
-    EXPECT_EQ(planViolation(cutList, {{{1, {0}}}}), "whole 1 names no stock type");
-    EXPECT_EQ(planViolation(cutList, {{{0, {}}}}), "whole 1 holds no piece");
+    EXPECT_EQ(planViolation(testing::accepted(cutList), {{{0, {0}}}}), "part type 1 is cut 1 times, its count is 2");
+    EXPECT_EQ(planViolation(testing::accepted(cutList), {{{1, {0}}}}), "whole 1 names no stock type");
+    EXPECT_EQ(planViolation(testing::accepted(cutList), {{{0, {}}}}), "whole 1 holds no piece");
 }
 
 }  // namespace

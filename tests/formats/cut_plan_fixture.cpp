@@ -6,6 +6,8 @@
 
 #include <spaltwerk/formats/cut_list_json.h>
 
+#include "checked_cut_list.h"
+
 namespace spaltwerk::formats {
 
 namespace {
@@ -51,28 +53,26 @@ std::string fileText(const std::filesystem::path& path) {
 
 CutPlanFixture cutPlanFixture(const std::string& name) {
     const std::string fileName = name + ".cutlist.json";
-    CutPlanFixture fixture{name,
-                           readCutListJson(fileText(cutPlansFolder() / fileName), fileName, true),
-                           std::nullopt,
-                           {}};
+    CutPlanFixture fixture{
+        name, readCutListJson(fileText(cutPlansFolder() / fileName), fileName, true), std::nullopt};
     const std::filesystem::path planPath = cutPlansFolder() / (name + ".plan");
     if (!std::filesystem::exists(planPath)) {
         return fixture;
     }
-    fixture.plan.emplace();
+    engine::CutPlan plan;
+    std::vector<engine::Decimal> bounds;
     std::istringstream lines(fileText(planPath));
     for (std::string line; std::getline(lines, line);) {
         if (line.empty() || line.front() == '#') {
             continue;
         }
         if (line.starts_with("bound ")) {
-            fixture.figures.lowerBound = decimalOf(line.substr(6));
-        } else if (line == "proven") {
-            fixture.figures.proven = true;
+            bounds.push_back(decimalOf(line.substr(6)));
         } else {
-            fixture.plan->wholes.push_back(wholeOf(line));
+            plan.wholes.push_back(wholeOf(line));
         }
     }
+    fixture.plan = testing::checkedPlan(fixture.cutList, std::move(plan), std::move(bounds));
     return fixture;
 }
 

@@ -6,17 +6,16 @@
 
 #include <spaltwerk/engine/cut_list.h>
 #include <spaltwerk/engine/cut_plan.h>
-#include <spaltwerk/formats/cut_plan_output.h>
 
 namespace spaltwerk::formats {
 
 // A cut list of tests/formats/cut_plans/<name>.cutlist.json and, where <name>.plan is there, its
-// plan: one whole a line ("stock: part part ..."), "bound <decimal>" and "proven" where it is.
+// plan: one whole a line ("stock: part part ..."), and "bound <decimal>" for each material in
+// order (each material's cost where none is given: proven).
 struct CutPlanFixture {
     std::string name;
     engine::CutList cutList;
-    std::optional<engine::CutPlan> plan;
-    CutPlanFigures figures;
+    std::optional<engine::CheckedCutPlan> plan;
 };
 
 std::filesystem::path cutPlansFolder();

@@ -18,6 +18,7 @@
 #include <spaltwerk/formats/cut_plan_text.h>
 #include <spaltwerk/formats/json_writer.h>
 
+#include "checked_cut_list.h"
 #include "cut_plan_fixture.h"
 
 namespace spaltwerk::formats {
@@ -30,16 +31,16 @@ const std::vector<std::string> kFixtures = {"roof", "shelf", "markup", "refused_
 // Each output of the fixture by the ending of its file.
 std::vector<std::pair<std::string, std::string>> outputsOf(const CutPlanFixture& fixture) {
     if (!fixture.plan) {
-        const std::optional<engine::CutListRefusal> refusal = engine::checkCutList(fixture.cutList);
+        const std::optional<engine::CutListRefusal> refusal = testing::refusalOf(fixture.cutList);
         EXPECT_TRUE(refusal) << fixture.name << " has no plan, but is not refused";
         const std::string message =
             refusal ? engine::refusalMessage(fixture.cutList, *refusal, true) : "";
         return {{".json", cutListRefusalJson(fixture.cutList, message)}};
     }
-    const engine::CutPlan& plan = *fixture.plan;
-    return {{".de.txt", cutPlanText(fixture.cutList, plan, fixture.figures, false)},
-            {".en.txt", cutPlanText(fixture.cutList, plan, fixture.figures, true)},
-            {".json", cutPlanJson(fixture.cutList, plan, fixture.figures)}};
+    const engine::CheckedCutPlan& plan = *fixture.plan;
+    return {{".de.txt", cutPlanText(plan, false)},
+            {".en.txt", cutPlanText(plan, true)},
+            {".json", cutPlanJson(plan)}};
 }
 
 TEST(CutPlanGoldenTest, OutputsAreTheFilesWritten) {
@@ -66,8 +67,7 @@ TEST(CutPlanGoldenTest, TextIsPlainLines) {
             continue;
         }
         for (const bool english : {false, true}) {
-            const std::string text =
-                cutPlanText(fixture.cutList, *fixture.plan, fixture.figures, english);
+            const std::string text = cutPlanText(*fixture.plan, english);
             ASSERT_TRUE(text.ends_with('\n')) << name;
             std::size_t start = 0;
             for (std::size_t end = text.find('\n'); end != std::string::npos;
@@ -89,8 +89,7 @@ TEST(CutPlanGoldenTest, RemnantsListReadsBackAsOffcutStock) {
     const std::vector<engine::StockType> remnants = {{Decimal::whole(1796), 1, {}, "", true},
                                                      {Decimal::whole(1188), 1, {}, "", true}};
     for (const bool english : {false, true}) {
-        const std::string text =
-            cutPlanText(fixture.cutList, *fixture.plan, fixture.figures, english);
+        const std::string text = cutPlanText(*fixture.plan, english);
         const std::size_t header = text.find(english ? "\nlength," : "\nLänge,");
         ASSERT_NE(header, std::string::npos) << text;
         EXPECT_EQ(readStockCsv(text.substr(header + 1), "remnants.csv", english), remnants);
@@ -102,8 +101,7 @@ TEST(CutPlanGoldenTest, JobReadsBackAsTheCutList) {
     for (const std::string& name : kFixtures) {
         const CutPlanFixture fixture = cutPlanFixture(name);
         const std::string document =
-            fixture.plan ? cutPlanJson(fixture.cutList, *fixture.plan, fixture.figures)
-                         : cutListRefusalJson(fixture.cutList, "refused");
+            fixture.plan ? cutPlanJson(*fixture.plan) : cutListRefusalJson(fixture.cutList, "refused");
         const nlohmann::json job = nlohmann::json::parse(document).at("job");
         EXPECT_EQ(readCutListJson(job.dump(), name, true), fixture.cutList) << name;
     }

@@ -10,6 +10,7 @@
 
 #include <spaltwerk/formats/json_writer.h>
 
+#include "checked_cut_list.h"
 #include "json_text_writer.h"
 
 namespace spaltwerk::formats {
@@ -28,8 +29,8 @@ TEST(CutPlanJsonTest, DecimalsKeepTheirDigitsAtTheEndsOfTheirRange) {
     cutList.parts.push_back({Decimal{999'999'996}, 1, ""});
     cutList.lossPerCut = Decimal{1};
     cutList.trim = Decimal{3};
-    const engine::CutPlan plan{{{0, {0}}}};
-    const std::string document = cutPlanJson(cutList, plan, {Decimal{999'999'999}, true});
+    const std::string document =
+        cutPlanJson(testing::checkedPlan(cutList, {{{0, {0}}}}, {Decimal{999'999'999}}));
     for (const std::string member :
          {"\"size\": 1000000,", "\"cost\": 999999.999", "\"size\": 999999.996,",
           "\"lossPerCut\": 0.001,", "\"trim\": 0.003,", "\"sum\": 999999.996,", "\"rest\": 0.001,",
@@ -85,20 +86,6 @@ TEST(CutPlanJsonTest, LayoutIsTheWindowDocumentsLayout) {
     writer.boolean(false);
     writer.endObject();
     EXPECT_EQ(writer.finish(), expected.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
-}
-
-// A document written elsewhere in the same layout, set in at any depth, reads as if written here.
-TEST(CutPlanJsonTest, EmbeddedDocumentTakesItsPlacesIndent) {
-    using json = nlohmann::ordered_json;
-    const json inner = {{"size", 6000}, {"parts", {{{"count", 2}}}}};
-    JsonTextWriter writer;
-    writer.beginObject();
-    writer.key("outer");
-    writer.beginArray();
-    writer.document(inner.dump(2) + '\n');
-    writer.endArray();
-    writer.endObject();
-    EXPECT_EQ(writer.finish(), json({{"outer", {inner}}}).dump(2) + '\n');
 }
 
 }  // namespace

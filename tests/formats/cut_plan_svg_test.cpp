@@ -15,6 +15,7 @@
 
 #include <spaltwerk/formats/svg_writer.h>
 
+#include "checked_cut_list.h"
 #include "cut_plan_fixture.h"
 #include "diagram_layout.h"
 #include "plan_fixture.h"
@@ -109,7 +110,7 @@ int countFilled(const std::vector<Element>& elements, const std::string& fill) {
 }
 
 std::string svgOf(const CutPlanFixture& fixture, bool english) {
-    return cutPlanSvg(fixture.cutList, *fixture.plan, fixture.figures, english);
+    return cutPlanSvg(*fixture.plan, english);
 }
 
 TEST(CutPlanSvgTest, NamesWithMarkupAreShownAsText) {
@@ -190,12 +191,11 @@ TEST(CutPlanSvgTest, LongNamesAreCutToThePicture) {
     cutList.parts.push_back({Decimal::whole(15), 3, longName + "2"});
     cutList.lossPerCut = Decimal::whole(4);
     cutList.text = longName;
-    const engine::CutPlan plan{{{0, {0, 1, 0, 1, 1}}}};
-    const CutPlanFigures figures{Decimal::whole(3000), true};
+    const engine::CheckedCutPlan plan = testing::checkedPlan(cutList, {{{0, {0, 1, 0, 1, 1}}}});
     const std::string ellipsis = "\xE2\x80\xA6";
     for (const bool english : {false, true}) {
         const std::vector<Element> elements =
-            elementsOf(cutPlanSvg(cutList, plan, figures, english));
+            elementsOf(cutPlanSvg(plan, english));
         int cut = 0;
         for (const Element& text : named(elements, "text")) {
             const double x = text.number("x");
@@ -251,7 +251,7 @@ TEST(CutPlanSvgTest, BreaksLieBetweenBarsOfBothKindsOfPlan) {
         for (const bool english : {false, true}) {
             expectBreaksBetweenBars(
                 elementsOf(svgOf(fixture, english)),
-                diagramBreaks(fixture.cutList, *fixture.plan, fixture.figures, english), name);
+                diagramBreaks(*fixture.plan, english), name);
         }
     }
     // The window's plan: narrow pieces whose labels take lanes below their bars.

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         const CutPlanFixture fixture = cutPlanFixture(file.substr(0, file.size() - 5));
         for (const bool english : {false, true}) {
             std::ofstream(folder / (fixture.name + (english ? ".en.svg" : ".de.svg")))
-                << cutPlanSvg(fixture.cutList, *fixture.plan, fixture.figures, english);
+                << cutPlanSvg(*fixture.plan, english);
             ++written;
         }
     }

@@ -4,33 +4,38 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <spaltwerk/engine/cut_list.h>
 #include <spaltwerk/engine/cut_plan.h>
 #include <spaltwerk/minimum/cut_list_solver.h>
+#include "checked_cut_list.h"
 #include "exhaustive_cut_list.h"
 #include "random_cut_lists.h"
 
 namespace spaltwerk::minimum {
 namespace {
 
+using engine::CheckedCutPlan;
 using engine::CutList;
 using engine::Decimal;
+using spaltwerk::testing::accepted;
 using spaltwerk::testing::Random;
 
 Decimal units(std::int64_t value) {
     return Decimal::whole(value);
 }
 
-const CutListSolution& solutionOf(const CutListOutcome& outcome, const std::string& where) {
+// The plan of an outcome that must have one; the solver checked it against the cut list's rules
+// and its bounds against its costs (engine::checkCutPlan), or it would have thrown.
+const CheckedCutPlan& solutionOf(const CutListOutcome& outcome, const std::string& where) {
     if (const auto* shortage = std::get_if<StockShortage>(&outcome)) {
-        ADD_FAILURE() << where << ": no plan, " << shortage->leftOver.size() << " parts left over";
-        static const CutListSolution none;
-        return none;
+        throw std::runtime_error(where + ": no plan, " + std::to_string(shortage->leftOver.size()) +
+                                 " parts left over");
     }
-    return std::get<CutListSolution>(outcome);
+    return std::get<CheckedCutPlan>(outcome);
 }
 
 // How many wholes of each stock type the plan uses.
@@ -40,14 +45,6 @@ std::map<std::size_t, int> wholesByStock(const engine::CutPlan& plan) {
         ++used[whole.stock];
     }
     return used;
-}
-
-void expectSound(const CutList& cutList, const CutListSolution& solution,
-                 const std::string& where) {
-    EXPECT_EQ(engine::planViolation(cutList, solution.plan), std::nullopt) << where;
-    EXPECT_EQ(engine::totalsOf(cutList, solution.plan).cost, solution.cost) << where;
-    EXPECT_LE(solution.lowerBound, solution.cost) << where;
-    EXPECT_EQ(solution.proven, solution.lowerBound == solution.cost) << where;
 }
 
 struct Example {
@@ -121,13 +118,11 @@ TEST(CutListSolverTest, WorkedExamples) {
          units(20)},
     };
     for (const Example& e : examples) {
-        ASSERT_EQ(engine::checkCutList(e.cutList), std::nullopt) << e.name;
-        const CutListOutcome outcome = solveCutList(e.cutList);
-        const CutListSolution& solution = solutionOf(outcome, e.name);
-        expectSound(e.cutList, solution, e.name);
-        EXPECT_EQ(wholesByStock(solution.plan), e.wholes) << e.name;
-        EXPECT_EQ(solution.cost, e.cost) << e.name;
-        EXPECT_TRUE(solution.proven) << e.name;
+        const CutListOutcome outcome = solveCutList(accepted(e.cutList));
+        const CheckedCutPlan& solution = solutionOf(outcome, e.name);
+        EXPECT_EQ(wholesByStock(solution.plan()), e.wholes) << e.name;
+        EXPECT_EQ(solution.figures().cost, e.cost) << e.name;
+        EXPECT_TRUE(solution.figures().proven) << e.name;
     }
 }
 
@@ -136,10 +131,9 @@ TEST(CutListSolverTest, RemnantOfTheWholeThatLeavesEnough) {
                               {{units(400), 1, {}}, {units(600), 1, {}}}, 3);
     cutList.remnant = units(500);
     // 400 + 3 + 600 = 1003 does not fit: two wholes, leaving 600 and 400.
-    const CutListOutcome outcome = solveCutList(cutList);
-    const CutListSolution& solution = solutionOf(outcome, "remnant");
-    expectSound(cutList, solution, "remnant");
-    const engine::CutPlanTotals totals = engine::totalsOf(cutList, solution.plan);
+    const CutListOutcome outcome = solveCutList(accepted(cutList));
+    const CheckedCutPlan& solution = solutionOf(outcome, "remnant");
+    const engine::CutPlanTotals totals = engine::totalsOf(solution.cutList(), solution.plan());
     EXPECT_EQ(totals.remnantCount, 1);
     EXPECT_EQ(totals.remnants, units(597));
     EXPECT_EQ(totals.waste, units(400));
@@ -150,17 +144,15 @@ TEST(CutListSolverTest, WholeWhosePiecesFitElsewhereLeavesThePlan) {
     // 300 and 250 from a second, and 250 from a third; the third's piece fits into the first.
     CutList cutList = example({{units(1000), 5, {}, {}, true}},
                               {{units(600), 1, {}}, {units(300), 2, {}}, {units(250), 2, {}}});
-    const CutListOutcome outcome = solveCutList(cutList);
-    const CutListSolution& solution = solutionOf(outcome, "free offcuts");
-    expectSound(cutList, solution, "free offcuts");
-    EXPECT_EQ(solution.plan.wholes.size(), 2u);
+    const CutListOutcome outcome = solveCutList(accepted(cutList));
+    EXPECT_EQ(solutionOf(outcome, "free offcuts").plan().wholes.size(), 2u);
 }
 
 TEST(CutListSolverTest, StockThatRunsShortNamesThePartsLeftOver) {
     CutList cutList = example({{units(1000), 2, {}, {}, false}, {units(500), 1, {}, {}, true}},
                               {{units(900), 3, {}}, {units(450), 1, {}}});
     cutList.parts[0].name = "Sparren";
-    const CutListOutcome outcome = solveCutList(cutList);
+    const CutListOutcome outcome = solveCutList(accepted(cutList));
     ASSERT_TRUE(std::holds_alternative<StockShortage>(outcome));
     const StockShortage& shortage = std::get<StockShortage>(outcome);
     EXPECT_TRUE(shortage.proven);
@@ -180,12 +172,11 @@ TEST(CutListSolverTest, EveryPlanOfRandomCutListsKeepsTheRules) {
         kind.limitedCounts = !random.oneIn(4);
         const CutList cutList = spaltwerk::testing::randomCutList(random, kind);
         const std::string where = "round " + std::to_string(round);
-        ASSERT_EQ(engine::checkCutList(cutList), std::nullopt) << where;
-        const CutListOutcome first = solveCutList(cutList);
-        expectSound(cutList, solutionOf(first, where), where);
+        const CutListOutcome first = solveCutList(accepted(cutList));
+        solutionOf(first, where);
         if (round % 10 == 0) {
-            const CutListOutcome again = solveCutList(cutList);
-            EXPECT_EQ(solutionOf(again, where).plan, solutionOf(first, where).plan)
+            const CutListOutcome again = solveCutList(accepted(cutList));
+            EXPECT_EQ(solutionOf(again, where).plan(), solutionOf(first, where).plan())
                 << where << ": another plan on the second run";
         }
     }
@@ -197,13 +188,13 @@ TEST(CutListSolverTest, MatchesTryingEveryPlanOnSmallCutLists) {
     int short_ = 0;
     for (int round = 0; round < 1500; ++round) {
         const CutList cutList = spaltwerk::testing::tinyCutList(random);
-        if (engine::checkCutList(cutList)) {
+        if (spaltwerk::testing::refusalOf(cutList)) {
             continue;
         }
         const std::string where = "round " + std::to_string(round);
-        const std::optional<std::int64_t> cheapest =
-            testing::cheapestCostByEnumeration(cutList);
-        const CutListOutcome outcome = solveCutList(cutList);
+        const engine::CheckedCutList checked = accepted(cutList);
+        const std::optional<std::int64_t> cheapest = testing::cheapestCostByEnumeration(checked);
+        const CutListOutcome outcome = solveCutList(checked);
         if (!cheapest) {
             ASSERT_TRUE(std::holds_alternative<StockShortage>(outcome)) << where;
             EXPECT_TRUE(std::get<StockShortage>(outcome).proven) << where;
@@ -211,10 +202,9 @@ TEST(CutListSolverTest, MatchesTryingEveryPlanOnSmallCutLists) {
             ++short_;
             continue;
         }
-        const CutListSolution& solution = solutionOf(outcome, where);
-        expectSound(cutList, solution, where);
-        EXPECT_EQ(solution.cost.thousandths, *cheapest) << where;
-        EXPECT_TRUE(solution.proven) << where;
+        const CheckedCutPlan& solution = solutionOf(outcome, where);
+        EXPECT_EQ(solution.figures().cost.thousandths, *cheapest) << where;
+        EXPECT_TRUE(solution.figures().proven) << where;
         ++planned;
     }
     // The generator must give both kinds, or half the comparison is idle.

@@ -9,11 +9,12 @@ namespace {
 
 class Enumeration {
   public:
-    explicit Enumeration(const engine::CutList& cutList) : cutList_(cutList) {
-        for (const engine::StockType& stock : cutList.stock) {
+    explicit Enumeration(const engine::CheckedCutList& checked)
+        : checked_(checked), cutList_(checked.cutList()) {
+        for (const engine::StockType& stock : cutList_.stock) {
             left_.push_back(stock.count ? *stock.count : 1000);
         }
-        for (const engine::PartType& part : cutList.parts) {
+        for (const engine::PartType& part : cutList_.parts) {
             open_.push_back(part.count);
         }
     }
@@ -70,16 +71,20 @@ class Enumeration {
     }
 
     bool fits(std::size_t s, const std::vector<std::int64_t>& whole) const {
-        const engine::WholeRule rule = engine::wholeRuleOf(cutList_, s);
+        const engine::WholeRule rule = checked_.wholeRule(s);
         std::int64_t length = 0;
         std::int64_t pieces = 0;
         for (std::size_t p = 0; p < whole.size(); ++p) {
+            if (whole[p] > 0 && !checked_.mayCut(p, s)) {
+                return false;
+            }
             length += whole[p] * rule.pieceLength(cutList_.parts[p].size.thousandths);
             pieces += whole[p];
         }
         return rule.fits(length, pieces);
     }
 
+    const engine::CheckedCutList& checked_;
     const engine::CutList& cutList_;
     std::vector<std::int64_t> left_;
     std::vector<std::int64_t> open_;
@@ -87,7 +92,7 @@ class Enumeration {
 
 }  // namespace
 
-std::optional<std::int64_t> cheapestCostByEnumeration(const engine::CutList& cutList) {
+std::optional<std::int64_t> cheapestCostByEnumeration(const engine::CheckedCutList& cutList) {
     return Enumeration(cutList).cheapest();
 }
 

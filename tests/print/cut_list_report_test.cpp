@@ -3,6 +3,8 @@
 
 #include <spaltwerk/print/cut_list_report.h>
 
+#include "checked_cut_list.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,7 +34,8 @@ constexpr int kFirstRow = 290;
 struct CutListCase {
     engine::CutList cutList;
     engine::CutPlan plan;
-    formats::CutPlanFigures figures;
+
+    engine::CheckedCutPlan checkedPlan() const { return spaltwerk::testing::checkedPlan(cutList, plan); }
 };
 
 CutListCase wholesOfParts(const std::vector<std::vector<std::size_t>>& wholes) {
@@ -51,8 +54,6 @@ CutListCase wholesOfParts(const std::vector<std::vector<std::size_t>>& wholes) {
         }
         c.plan.wholes.push_back({0, pieces});
     }
-    c.figures.lowerBound = Decimal::whole(100'000 * static_cast<std::int64_t>(wholes.size()));
-    c.figures.proven = true;
     return c;
 }
 
@@ -73,7 +74,7 @@ struct Printed {
 Printed printed(const CutListCase& c, bool english) {
     Printed result;
     result.canvas.beginDocument();
-    result.rowBelow = printCutList(c.cutList, c.plan, c.figures, english, result.canvas, kDate);
+    result.rowBelow = printCutList(c.checkedPlan(), english, result.canvas, kDate);
     return result;
 }
 
@@ -106,7 +107,7 @@ TEST(CutListReport, HeaderThenThePlansTextLinesInCourier10) {
         EXPECT_NE(texts[0].text.find(english ? "Calculation" : "Zerlege"), std::string::npos);
 
         const std::vector<std::string> lines =
-            nonEmptyLines(formats::cutPlanTextBlocks(c.cutList, c.plan, c.figures, english));
+            nonEmptyLines(formats::cutPlanTextBlocks(c.checkedPlan(), english));
         const std::vector<DrawnText> body = bodyOf(p.canvas);
         ASSERT_EQ(body.size(), lines.size());
         EXPECT_EQ(body[0].text, "Werkstatt");
@@ -166,7 +167,7 @@ TEST(CutListReport, PagesBreakBetweenPatternsAndKeepHeadingsWithWhatFollows) {
     for (std::size_t patterns = 1; patterns <= 110; ++patterns) {
         const CutListCase c = manyPatterns(patterns);
         const std::vector<CutPlanTextBlock> blocks =
-            formats::cutPlanTextBlocks(c.cutList, c.plan, c.figures, false);
+            formats::cutPlanTextBlocks(c.checkedPlan(), false);
         const Printed p = printed(c, false);
         const std::string where = std::to_string(patterns) + " patterns";
         mostPages = std::max(mostPages, p.canvas.pages());
@@ -206,7 +207,7 @@ TEST(CutListReport, PatternLongerThanAPageRunsOnToTheNext) {
     const CutListCase c = wholesOfParts({pieces});
     const Printed p = printed(c, true);
     const std::vector<std::string> lines =
-        nonEmptyLines(formats::cutPlanTextBlocks(c.cutList, c.plan, c.figures, true));
+        nonEmptyLines(formats::cutPlanTextBlocks(c.checkedPlan(), true));
     const std::vector<DrawnText> body = bodyOf(p.canvas);
     ASSERT_EQ(body.size(), lines.size());
     EXPECT_EQ(p.canvas.pages(), 3);
@@ -217,15 +218,6 @@ TEST(CutListReport, PatternLongerThanAPageRunsOnToTheNext) {
         EXPECT_EQ(body[i].text, lines[i]);
         EXPECT_LE(body[i].row + p.canvas.lineHeight(10), kPageRows) << body[i].text;
     }
-}
-
-TEST(CutListReport, PlanThatDoesNotFitItsCutListIsRefusedBeforeDrawing) {
-    CutListCase c = wholesOfParts({{0, 1}});
-    c.plan.wholes[0].pieces.push_back(7);  // no such part type
-    RecordingCanvas canvas;
-    EXPECT_THROW(printCutList(c.cutList, c.plan, c.figures, false, canvas, kDate),
-                 std::invalid_argument);
-    EXPECT_TRUE(canvas.calls().empty());
 }
 
 }  // namespace

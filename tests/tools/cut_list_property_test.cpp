@@ -16,6 +16,7 @@
 #include <spaltwerk/formats/cut_list_json.h>
 #include <spaltwerk/tools/batch_run.h>
 #include <spaltwerk/tools/exit_codes.h>
+#include "checked_cut_list.h"
 #include "random_cut_lists.h"
 
 namespace spaltwerk::tools {
@@ -83,8 +84,9 @@ TEST(CutListPropertyTest, TextJsonAndSvgShowOneSoundPlan) {
         ASSERT_EQ(doc["result"], "plan") << where;
         const json& plan = doc["plan"];
         const engine::CutPlan cutPlan = planOf(plan);
-        EXPECT_EQ(engine::planViolation(cutList, cutPlan), std::nullopt) << where;
-        const engine::CutPlanTotals totals = engine::totalsOf(cutList, cutPlan);
+        const engine::CheckedCutList checked = spaltwerk::testing::accepted(cutList);
+        EXPECT_EQ(engine::planViolation(checked, cutPlan), std::nullopt) << where;
+        const engine::CutPlanTotals totals = engine::totalsOf(checked, cutPlan);
         EXPECT_EQ(decimalOf(plan["cost"]), totals.cost) << where;
         EXPECT_LE(decimalOf(plan["lowerBound"]), totals.cost) << where;
         EXPECT_EQ(plan["proven"].get<bool>(), decimalOf(plan["lowerBound"]) == totals.cost)

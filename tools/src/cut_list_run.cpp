@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include <spaltwerk/engine/cut_list_check.h>
 #include <spaltwerk/engine/cut_plan.h>
 #include <spaltwerk/engine/decimal.h>
 #include <spaltwerk/formats/cut_list_csv.h>
@@ -41,13 +42,12 @@ void refuse(const BatchOptions& options, const engine::CutList& cutList,
     err << "message: " << message << '\n';
 }
 
-void writeStats(const engine::CutList& cutList, const minimum::CutListSolution& solution,
-                std::ostream& err) {
-    const engine::CutPlanTotals totals = engine::totalsOf(cutList, solution.plan);
-    err << "wholes=" << solution.plan.wholes.size()
-        << " cost=" << engine::formatDecimal(solution.cost)
-        << " lower_bound=" << engine::formatDecimal(solution.lowerBound)
-        << " proven=" << (solution.proven ? 1 : 0)
+void writeStats(const engine::CheckedCutPlan& plan, std::ostream& err) {
+    const engine::CutPlanTotals totals = engine::totalsOf(plan.cutList(), plan.plan());
+    err << "wholes=" << plan.plan().wholes.size()
+        << " cost=" << engine::formatDecimal(plan.figures().cost)
+        << " lower_bound=" << engine::formatDecimal(plan.figures().lowerBound)
+        << " proven=" << (plan.figures().proven ? 1 : 0)
         << " waste=" << engine::formatDecimal(totals.waste)
         << " remnants=" << totals.remnantCount << '\n';
 }
@@ -75,35 +75,32 @@ int runCutList(const BatchOptions& options, const engine::CutList& cutList, std:
                          "planned for the least cost");
     }
     const bool english = options.english();
-    if (const std::optional<engine::CutListRefusal> refusal = engine::checkCutList(cutList)) {
+    const engine::CutListCheck checked = engine::checkCutList(cutList);
+    if (const auto* refusal = std::get_if<engine::CutListRefusal>(&checked)) {
         refuse(options, cutList, engine::refusalMessage(cutList, *refusal, english), out, err);
         return kExitRefused;
     }
-    const minimum::CutListOutcome outcome = solveCutList(cutList);
+    const minimum::CutListOutcome outcome = solveCutList(std::get<engine::CheckedCutList>(checked));
     if (const auto* shortage = std::get_if<minimum::StockShortage>(&outcome)) {
         refuse(options, cutList,
                engine::shortageMessage(cutList, shortage->leftOver, shortage->proven, english),
                out, err);
         return kExitRefused;
     }
-    const auto& solution = std::get<minimum::CutListSolution>(outcome);
-    if (const std::optional<std::string> broken = engine::planViolation(cutList, solution.plan)) {
-        throw std::logic_error("the solver's plan breaks a rule: " + *broken);
-    }
-    const formats::CutPlanFigures figures{solution.lowerBound, solution.proven};
+    const auto& plan = std::get<engine::CheckedCutPlan>(outcome);
     switch (options.format) {
         case OutputFormat::Json:
-            out << formats::cutPlanJson(cutList, solution.plan, figures);
+            out << formats::cutPlanJson(plan);
             break;
         case OutputFormat::Svg:
-            out << formats::cutPlanSvg(cutList, solution.plan, figures, english);
+            out << formats::cutPlanSvg(plan, english);
             break;
         case OutputFormat::Text:
-            out << formats::cutPlanText(cutList, solution.plan, figures, english);
+            out << formats::cutPlanText(plan, english);
             break;
     }
     if (options.stats) {
-        writeStats(cutList, solution, err);
+        writeStats(plan, err);
     }
     return kExitPlan;
 }

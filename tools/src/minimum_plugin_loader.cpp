@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
+#include <spaltwerk/plugin_build_key.h>
 #include <spaltwerk/tools/minimum_run.h>
 
 namespace spaltwerk::tools {
@@ -42,7 +44,8 @@ const SpaltwerkMinimumApi& openPlugin() {
         auto entry =
             reinterpret_cast<SpaltwerkMinimumEntry>(dlsym(handle, SPALTWERK_MINIMUM_ENTRY));
         const SpaltwerkMinimumApi* api = entry != nullptr ? entry() : nullptr;
-        if (api == nullptr || api->abiVersion != SPALTWERK_MINIMUM_ABI_VERSION) {
+        if (api == nullptr || api->abiVersion != SPALTWERK_MINIMUM_ABI_VERSION ||
+            std::string_view(api->buildKey) != SPALTWERK_PLUGIN_BUILD_KEY) {
             throw SolverUnavailable("the solver plugin " + candidate.string() +
                                     " is of another version");
         }

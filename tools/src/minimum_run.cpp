@@ -1,6 +1,9 @@
 #include <spaltwerk/tools/minimum_run.h>
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "minimum_plugin_loader.h"
@@ -73,63 +76,16 @@ int findLowerBound(const engine::CheckedJob& acceptedJob) {
     return bound;
 }
 
-namespace {
-
-SpaltwerkCutListPlan planThroughPlugin(const engine::CutList& cutList) {
-    std::vector<SpaltwerkCutListStock> stock;
-    for (const engine::StockType& type : cutList.stock) {
-        stock.push_back({type.size.thousandths, type.count.value_or(-1),
-                         engine::costOf(type).thousandths});
+minimum::CutListOutcome solveCutList(const engine::CheckedCutList& cutList) {
+    std::optional<minimum::CutListOutcome> outcome;
+    const int failed = minimumPlugin().planCutList(&cutList, &outcome);
+    if (failed == 2) {
+        throw std::logic_error("the solver's plan breaks a rule of the cut list");
     }
-    std::vector<SpaltwerkCutListPart> parts;
-    for (const engine::PartType& type : cutList.parts) {
-        parts.push_back({type.size.thousandths, type.count});
-    }
-    const SpaltwerkCutList given{cutList.lossPerCut.thousandths,
-                                 cutList.trim.thousandths,
-                                 static_cast<int32_t>(stock.size()),
-                                 stock.data(),
-                                 static_cast<int32_t>(parts.size()),
-                                 parts.data()};
-    SpaltwerkCutListPlan plan{};
-    if (minimumPlugin().planCutList(&given, &plan) != 0) {
+    if (failed != 0 || !outcome) {
         throw SolverUnavailable("the solver plugin failed on this cut list");
     }
-    return plan;
-}
-
-minimum::CutListOutcome outcomeOf(const SpaltwerkCutListPlan& plan) {
-    if (plan.planned == 0) {
-        minimum::StockShortage shortage;
-        shortage.proven = plan.proven != 0;
-        for (int32_t i = 0; i < plan.leftOverCount; ++i) {
-            shortage.leftOver.push_back(
-                {static_cast<std::size_t>(plan.leftOverParts[i]), plan.leftOverCounts[i]});
-        }
-        return shortage;
-    }
-    minimum::CutListSolution solution;
-    solution.proven = plan.proven != 0;
-    solution.cost.thousandths = plan.cost;
-    solution.lowerBound.thousandths = plan.lowerBound;
-    for (int32_t w = 0; w < plan.wholeCount; ++w) {
-        engine::CutWhole& whole = solution.plan.wholes.emplace_back();
-        whole.stock = static_cast<std::size_t>(plan.wholeStock[w]);
-        for (int32_t p = plan.wholeStart[w]; p < plan.wholeStart[w + 1]; ++p) {
-            whole.pieces.push_back(static_cast<std::size_t>(plan.pieces[p]));
-        }
-    }
-    return solution;
-}
-
-}  // namespace
-
-minimum::CutListOutcome solveCutList(const engine::CutList& acceptedCutList) {
-    SpaltwerkCutListPlan plan = planThroughPlugin(acceptedCutList);
-    // Released whatever happens to the copy: the arrays are the plugin's.
-    const std::unique_ptr<SpaltwerkCutListPlan, void (*)(SpaltwerkCutListPlan*)> release(
-        &plan, minimumPlugin().releaseCutListPlan);
-    return outcomeOf(plan);
+    return std::move(*outcome);
 }
 
 }  // namespace spaltwerk::tools

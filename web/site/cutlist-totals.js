@@ -1,5 +1,6 @@
-// The totals beside a cut list's plan: a table of the bars and cost per stock type used and of
-// the job, then its waste and remnants and its lower bound; every value set as text.
+// The totals beside a cut list's plan: a table of the bars and cost per stock type used (under a
+// line for each named material) and of the job, then its waste and remnants and its lower bound;
+// every value set as text.
 
 // totals: the module's answer's; t(key, ...args): the page's texts.
 export function totalsElements(totals, t) {
@@ -16,9 +17,9 @@ export function totalsElements(totals, t) {
   const thead = document.createElement('thead');
   thead.append(head);
   const body = document.createElement('tbody');
-  const line = (label, wholes, cost, isJob) => {
+  const line = (label, wholes, cost, className) => {
     const tr = document.createElement('tr');
-    if (isJob) tr.className = 'job-total';
+    if (className) tr.className = className;
     const th = document.createElement('th');
     th.scope = 'row';
     th.textContent = label;
@@ -30,8 +31,15 @@ export function totalsElements(totals, t) {
     }
     body.append(tr);
   };
-  for (const stock of totals.stock) line(stock.label, stock.wholes, stock.cost, false);
-  line(t('totalsJob'), totals.wholes, totals.cost, true);
+  const named = totals.materials.some((material) => material.name !== '');
+  for (const material of totals.materials) {
+    if (named) {
+      const wholes = material.stock.reduce((sum, stock) => sum + stock.wholes, 0);
+      line(t('totalsMaterial', material.name), wholes, material.cost, 'material-total');
+    }
+    for (const stock of material.stock) line(stock.label, stock.wholes, stock.cost, '');
+  }
+  line(t('totalsJob'), totals.wholes, totals.cost, 'job-total');
   table.append(caption, thead, body);
   const waste = document.createElement('p');
   waste.textContent = t('totalsWaste', totals.waste, totals.remnants, totals.remnantCount);

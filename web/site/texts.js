@@ -128,6 +128,7 @@ export const TEXTS = {
     totalsBars: 'Stäbe',
     totalsCost: 'Kosten',
     totalsJob: 'Auftrag',
+    totalsMaterial: (name) => (name === '' ? 'Ohne Material' : `Material ${name}`),
     totalsWaste: (waste, remnants, count) =>
       `Abfall ${waste}; ${count === 0 ? 'keine Reststücke' : `${count === 1 ? '1 Reststück' : `${count} Reststücke`}, ${remnants} insgesamt`}`,
     totalsBound: (bound, proven) => (proven ? `Bewiesen günstigster Plan (untere Schranke ${bound})` : `Untere Schranke ${bound}: nicht bewiesen, dass es nicht günstiger geht`),
@@ -255,6 +256,7 @@ export const TEXTS = {
     totalsBars: 'Bars',
     totalsCost: 'Cost',
     totalsJob: 'Job',
+    totalsMaterial: (name) => (name === '' ? 'Without material' : `Material ${name}`),
     totalsWaste: (waste, remnants, count) =>
       `Waste ${waste}; ${count === 0 ? 'no remnants' : `${count === 1 ? '1 remnant' : `${count} remnants`}, ${remnants} in all`}`,
     totalsBound: (bound, proven) => (proven ? `Proven cheapest plan (lower bound ${bound})` : `Lower bound ${bound}: not proven that no plan costs less`),

@@ -36,58 +36,60 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-// What the page says beside the plan: each stock type used with its wholes and their cost,
-// then the job's.
-json totalsJson(const engine::CutList& cutList, const minimum::CutListSolution& solution,
-                bool english) {
+// What the page says beside the plan: each material with its figures and each of its stock
+// types used with its wholes and their cost, then the job's.
+json totalsJson(const engine::CheckedCutPlan& plan, bool english) {
+    const engine::CheckedCutList& checked = plan.cutList();
+    const engine::CutList& cutList = checked.cutList();
     std::vector<std::int64_t> wholes(cutList.stock.size(), 0);
-    for (const engine::CutWhole& whole : solution.plan.wholes) {
+    for (const engine::CutWhole& whole : plan.plan().wholes) {
         ++wholes[whole.stock];
     }
-    json stock = json::array();
-    for (std::size_t s = 0; s < cutList.stock.size(); ++s) {
-        if (wholes[s] > 0) {
-            const engine::Decimal cost{engine::costOf(cutList.stock[s]).thousandths * wholes[s]};
-            stock.push_back({{"label", engine::stockLabel(cutList, s, english)},
-                             {"wholes", wholes[s]},
-                             {"cost", decimal(cost)}});
+    json materials = json::array();
+    for (std::size_t m = 0; m < checked.materials().size(); ++m) {
+        json stock = json::array();
+        for (std::size_t s = 0; s < cutList.stock.size(); ++s) {
+            if (wholes[s] > 0 && checked.materialOfStock(s) == m) {
+                const engine::Decimal cost{engine::costOf(cutList.stock[s]).thousandths * wholes[s]};
+                stock.push_back({{"label", engine::stockLabel(cutList, s, english)},
+                                 {"wholes", wholes[s]},
+                                 {"cost", decimal(cost)}});
+            }
         }
+        const engine::CutPlanFigures& figures = plan.materialFigures()[m];
+        materials.push_back({{"name", checked.materials()[m].name},
+                             {"stock", std::move(stock)},
+                             {"cost", decimal(figures.cost)},
+                             {"lowerBound", decimal(figures.lowerBound)},
+                             {"proven", figures.proven}});
     }
-    const engine::CutPlanTotals totals = engine::totalsOf(cutList, solution.plan);
-    return {{"stock", std::move(stock)},
-            {"wholes", solution.plan.wholes.size()},
+    const engine::CutPlanTotals totals = engine::totalsOf(checked, plan.plan());
+    return {{"materials", std::move(materials)},
+            {"wholes", plan.plan().wholes.size()},
             {"cost", decimal(totals.cost)},
             {"waste", decimal(totals.waste)},
             {"remnants", decimal(totals.remnants)},
             {"remnantCount", totals.remnantCount},
-            {"lowerBound", decimal(solution.lowerBound)},
-            {"proven", solution.proven}};
+            {"lowerBound", decimal(plan.figures().lowerBound)},
+            {"proven", plan.figures().proven}};
 }
 
-json reportJson(const engine::CutList& cutList, const engine::CutPlan& plan,
-                const formats::CutPlanFigures& figures, bool english, std::string_view date) {
+json reportJson(const engine::CheckedCutPlan& plan, bool english, std::string_view date) {
     PageCanvas canvas;
     canvas.beginDocument();
-    print::printCutList(cutList, plan, figures, english, canvas, date);
+    print::printCutList(plan, english, canvas, date);
     canvas.endDocument();
     return sheetsOf(canvas);
 }
 
-std::string planResult(const engine::CutList& cutList, const minimum::CutListSolution& solution,
-                       bool english, std::string_view date) {
-    // As spaltwerk-batch: a plan that breaks a rule is the program's fault, never shown.
-    if (const std::optional<std::string> broken = engine::planViolation(cutList, solution.plan)) {
-        throw std::logic_error("the solver's plan breaks a rule: " + *broken);
-    }
-    const formats::CutPlanFigures figures{solution.lowerBound, solution.proven};
-    return document(
-        {{"result", "plan"},
-         {"lines", linesOf(formats::cutPlanText(cutList, solution.plan, figures, english))},
-         {"json", formats::cutPlanJson(cutList, solution.plan, figures)},
-         {"svg", formats::cutPlanSvg(cutList, solution.plan, figures, english)},
-         {"breaks", formats::diagramBreaks(cutList, solution.plan, figures, english)},
-         {"totals", totalsJson(cutList, solution, english)},
-         {"report", reportJson(cutList, solution.plan, figures, english, date)}});
+std::string planResult(const engine::CheckedCutPlan& plan, bool english, std::string_view date) {
+    return document({{"result", "plan"},
+                     {"lines", linesOf(formats::cutPlanText(plan, english))},
+                     {"json", formats::cutPlanJson(plan)},
+                     {"svg", formats::cutPlanSvg(plan, english)},
+                     {"breaks", formats::diagramBreaks(plan, english)},
+                     {"totals", totalsJson(plan, english)},
+                     {"report", reportJson(plan, english, date)}});
 }
 
 std::string refusal(const engine::CutList& cutList, const std::string& message) {
@@ -153,15 +155,17 @@ std::string cutListResult(std::string_view jobJson, std::string_view fileName,
     } catch (const formats::CutListFileError& e) {
         return fileError(e);
     }
-    if (const std::optional<engine::CutListRefusal> refused = engine::checkCutList(cutList)) {
+    const engine::CutListCheck checked = engine::checkCutList(cutList);
+    if (const auto* refused = std::get_if<engine::CutListRefusal>(&checked)) {
         return refusal(cutList, engine::refusalMessage(cutList, *refused, english));
     }
-    const minimum::CutListOutcome outcome = minimum::solveCutList(cutList);
+    const minimum::CutListOutcome outcome =
+        minimum::solveCutList(std::get<engine::CheckedCutList>(checked));
     if (const auto* shortage = std::get_if<minimum::StockShortage>(&outcome)) {
         return refusal(cutList, engine::shortageMessage(cutList, shortage->leftOver,
                                                         shortage->proven, english));
     }
-    return planResult(cutList, std::get<minimum::CutListSolution>(outcome), english, date);
+    return planResult(std::get<engine::CheckedCutPlan>(outcome), english, date);
 }
 
 std::string cutListFiles(std::string_view content, std::string_view kind, std::string_view fileName,

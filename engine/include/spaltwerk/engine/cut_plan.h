@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <spaltwerk/engine/cut_list.h>
+#include <spaltwerk/engine/cut_list_check.h>
 #include <spaltwerk/engine/decimal.h>
 
 namespace spaltwerk::engine {
@@ -38,7 +40,8 @@ struct WholeUse {
     Decimal waste;
 };
 
-WholeUse wholeUseOf(const CutList& cutList, const CutWhole& whole);
+// The remnant length and the loss are those of the whole's material.
+WholeUse wholeUseOf(const CheckedCutList& cutList, const CutWhole& whole);
 
 // The figures of a whole plan.
 struct CutPlanTotals {
@@ -50,7 +53,9 @@ struct CutPlanTotals {
     std::int64_t remnantCount = 0;
 };
 
-CutPlanTotals totalsOf(const CutList& cutList, const CutPlan& plan);
+// Of all wholes, or only of those of one material.
+CutPlanTotals totalsOf(const CheckedCutList& cutList, const CutPlan& plan,
+                       std::optional<std::size_t> material = std::nullopt);
 
 // Pieces of one part type.
 struct PartCount {
@@ -67,8 +72,47 @@ std::string shortageMessage(const CutList& cutList, const std::vector<PartCount>
                             bool proven, bool english);
 
 // The first rule the plan breaks, in words (English, for tests and internal checks), or none:
-// every whole of a stock type that exists and fits with its trim and losses, no stock type used
-// more often than it is there, and every part cut exactly as often as its count.
-std::optional<std::string> planViolation(const CutList& cutList, const CutPlan& plan);
+// every whole of a stock type that exists and fits with its trim and losses, each piece on stock
+// that its part may be cut from, no stock type used more often than it is there, and every part
+// cut exactly as often as its count.
+std::optional<std::string> planViolation(const CheckedCutList& cutList, const CutPlan& plan);
+
+// How good a plan is, or its wholes of one material.
+struct CutPlanFigures {
+    Decimal cost;
+    Decimal lowerBound;  // no plan costs less
+    bool proven = false;  // cost == lowerBound
+
+    bool operator==(const CutPlanFigures&) const = default;
+};
+
+// A plan that keeps every rule of its cut list, with its figures. Only checkCutPlan makes one,
+// so the writers take it and check nothing again.
+class CheckedCutPlan {
+  public:
+    const CheckedCutList& cutList() const { return cutList_; }
+    const CutPlan& plan() const { return plan_; }
+    // The job's: its materials' costs and bounds added up, proven where each material's is.
+    const CutPlanFigures& figures() const { return figures_; }
+    // By material, in the order of CheckedCutList::materials.
+    const std::vector<CutPlanFigures>& materialFigures() const { return materialFigures_; }
+
+  private:
+    friend CheckedCutPlan checkCutPlan(CheckedCutList cutList, CutPlan plan,
+                                       const std::vector<Decimal>& lowerBounds);
+    CheckedCutPlan(CheckedCutList cutList, CutPlan plan)
+        : cutList_(std::move(cutList)), plan_(std::move(plan)) {}
+
+    CheckedCutList cutList_;
+    CutPlan plan_;
+    CutPlanFigures figures_;
+    std::vector<CutPlanFigures> materialFigures_;
+};
+
+// The plan with each material's lower bound on its cost (one per material, in order). Throws
+// std::logic_error where the plan breaks a rule (planViolation) or a bound is negative or above
+// its material's cost: a plan that does so is the program's fault and is never shown.
+CheckedCutPlan checkCutPlan(CheckedCutList cutList, CutPlan plan,
+                            const std::vector<Decimal>& lowerBounds);
 
 }  // namespace spaltwerk::engine

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <spaltwerk/engine/cut_list.h>
 #include <spaltwerk/engine/cut_plan.h>
-#include <spaltwerk/formats/cut_plan_output.h>
 
 namespace spaltwerk::formats {
 
@@ -23,12 +21,9 @@ struct CutPlanTextBlock {
 // type and of the job with its lower bound; the remnants as lines of an offcut stock list.
 // Control characters of names and the text line become blanks, so that no line breaks where
 // the plan does not and no tab stands in it.
-std::vector<CutPlanTextBlock> cutPlanTextBlocks(const engine::CutList& cutList,
-                                                const engine::CutPlan& plan,
-                                                const CutPlanFigures& figures, bool english);
+std::vector<CutPlanTextBlock> cutPlanTextBlocks(const engine::CheckedCutPlan& plan, bool english);
 
 // The same lines, each ended by "\n".
-std::string cutPlanText(const engine::CutList& cutList, const engine::CutPlan& plan,
-                        const CutPlanFigures& figures, bool english);
+std::string cutPlanText(const engine::CheckedCutPlan& plan, bool english);
 
 }  // namespace spaltwerk::formats

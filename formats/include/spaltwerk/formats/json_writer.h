@@ -6,7 +6,6 @@
 #include <spaltwerk/engine/cut_list.h>
 #include <spaltwerk/engine/cut_plan.h>
 #include <spaltwerk/engine/plan.h>
-#include <spaltwerk/formats/cut_plan_output.h>
 #include <spaltwerk/formats/plan_output.h>
 
 namespace spaltwerk::formats {
@@ -23,8 +22,7 @@ std::string refusalJson(const JobOutput& job, std::string_view message);
 // and each piece its part type by index from 0, with the plan's cost, waste, remnants by length
 // and lower bound. Lengths and costs are JSON numbers with the decimal's own digits (1234.5,
 // 6000).
-std::string cutPlanJson(const engine::CutList& cutList, const engine::CutPlan& plan,
-                        const CutPlanFigures& figures);
+std::string cutPlanJson(const engine::CheckedCutPlan& plan);
 
 // The same for a cut list that was refused; the cut list as given, whatever its values.
 std::string cutListRefusalJson(const engine::CutList& cutList, std::string_view message);

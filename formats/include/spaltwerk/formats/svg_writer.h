@@ -6,7 +6,6 @@
 #include <spaltwerk/engine/cut_list.h>
 #include <spaltwerk/engine/cut_plan.h>
 #include <spaltwerk/engine/plan.h>
-#include <spaltwerk/formats/cut_plan_output.h>
 #include <spaltwerk/formats/plan_output.h>
 
 namespace spaltwerk::formats {
@@ -21,14 +20,12 @@ std::string svgDiagram(const JobOutput& job, const engine::Plan& plan, bool engl
 // label, the trim at its start, its pieces labelled by their part types' names (or lengths
 // where they have none), its remnant drawn apart from waste; equal consecutive wholes once; a
 // legend of the part types. Long names are cut with an ellipsis.
-std::string cutPlanSvg(const engine::CutList& cutList, const engine::CutPlan& plan,
-                       const CutPlanFigures& figures, bool english);
+std::string cutPlanSvg(const engine::CheckedCutPlan& plan, bool english);
 
 // The heights, in the diagram's user units and ascending, between its bars (the first one
 // between the legend and the first bar), where a printout may cut the diagram onto the next
 // sheet; for the same arguments as the diagram itself.
 std::vector<double> diagramBreaks(const JobOutput& job, const engine::Plan& plan, bool english);
-std::vector<double> diagramBreaks(const engine::CutList& cutList, const engine::CutPlan& plan,
-                                  const CutPlanFigures& figures, bool english);
+std::vector<double> diagramBreaks(const engine::CheckedCutPlan& plan, bool english);
 
 }  // namespace spaltwerk::formats

@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-#include <spaltwerk/engine/cut_list.h>
 #include <spaltwerk/engine/cut_plan.h>
-#include <spaltwerk/formats/cut_plan_output.h>
 #include <spaltwerk/print/report_canvas.h>
 
 namespace spaltwerk::print {
@@ -14,11 +12,9 @@ namespace spaltwerk::print {
 // plan's text (formats::cutPlanText) in English or German, the job's text line first. A cutting
 // pattern, and a heading with the block after it, stay on one page unless they are longer than
 // a page; a line too wide for the page is set smaller. Returns the row below the last line on
-// the last page. Throws std::invalid_argument, before drawing anything, for a plan that the
-// writers cannot take (formats/cut_plan_output.h).
+// the last page.
 // date: today's date as the system writes it short.
-int printCutList(const engine::CutList& cutList, const engine::CutPlan& plan,
-                 const formats::CutPlanFigures& figures, bool english, ReportCanvas& canvas,
+int printCutList(const engine::CheckedCutPlan& plan, bool english, ReportCanvas& canvas,
                  std::string_view date);
 
 }  // namespace spaltwerk::print

@@ -16,8 +16,8 @@ engine::CutList cutListFromTables(const CutListTables& tables, std::string_view 
 // Plans a cut list through the solver plugin and writes the plan in the chosen format on out; a
 // refusal (a check, or stock that runs short) goes to err (and, as JSON, to out too). Returns
 // kExitPlan or kExitRefused. Every plan is checked against the cut list's rules before it is
-// written: one that breaks a rule is an internal error (std::logic_error). Throws UsageError with
-// --minimum, which goes with the window's job files only.
+// written (engine::checkCutPlan): one that breaks a rule is an internal error. Throws UsageError
+// with --minimum, which goes with the window's job files only.
 int runCutList(const BatchOptions& options, const engine::CutList& cutList, std::ostream& out,
                std::ostream& err);
 

@@ -5,7 +5,7 @@
 #include <spaltwerk/engine/calculate.h>
 #include <spaltwerk/engine/job.h>
 #include <spaltwerk/engine/plan.h>
-#include <spaltwerk/engine/cut_list.h>
+#include <spaltwerk/engine/cut_list_check.h>
 #include <spaltwerk/minimum/cut_list_solver.h>
 #include <spaltwerk/minimum/minimum_plan.h>
 
@@ -24,7 +24,7 @@ minimum::MinimumPlan findMinimumPlan(const engine::Calculation& accepted);
 // The lower bound alone, for an accepted job.
 int findLowerBound(const engine::CheckedJob& acceptedJob);
 
-// The cheapest plan of a cut list that checkCutList accepts, through the same plugin.
-minimum::CutListOutcome solveCutList(const engine::CutList& acceptedCutList);
+// The cheapest plan of a checked cut list, through the same plugin.
+minimum::CutListOutcome solveCutList(const engine::CheckedCutList& cutList);
 
 }  // namespace spaltwerk::tools
