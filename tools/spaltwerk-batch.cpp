@@ -48,7 +48,7 @@ int run(const tools::BatchOptions& options) {
         return tools::runCutList(
             options,
             tools::cutListFromTables(tables, readFile(tables.partsFile),
-                                     readFile(tables.stockFile), options.english()),
+                                     readFile(tables.stockFile), options.english(), std::cerr),
             std::cout, std::cerr);
     }
     if (options.jobFile) {

@@ -33,6 +33,11 @@ const std::array<ColumnTitles, kCsvColumnCount>& columnTitles() {
          "Bezeichnung"},
         {CsvColumn::Cost, {"cost", "price", "preis", "kosten"}, "cost", "Preis"},
         {CsvColumn::Offcut, {"offcut", "rest", "reststück", "reststueck"}, "offcut", "Rest"},
+        {CsvColumn::Material,
+         {"material", "profile", "section", "profil", "querschnitt"},
+         "material",
+         "Material"},
+        {CsvColumn::Stock, {"stock", "from stock", "stäbe", "staebe"}, "stock", "Stäbe"},
     }};
     return titles;
 }
@@ -80,20 +85,26 @@ std::string titledCell(const CsvHeader& header, std::size_t cell) {
 }  // namespace
 
 CsvHeader readCsvHeader(const CsvRecord& record, std::span<const CsvColumn> taken,
-                        std::span<const CsvColumn> required, std::string_view fileName,
+                        std::span<const CsvColumn> required, const CutListFilePlace& place,
                         bool english) {
     CsvHeader header;
     header.titles = record.cells;
     header.line = record.line;
+    CutListFilePlace headerPlace = place;
+    headerPlace.line = record.line;
     for (std::size_t cell = 0; cell < record.cells.size(); ++cell) {
         const std::optional<CsvColumn> column = columnTitled(record.cells[cell]);
         if (!column || std::find(taken.begin(), taken.end(), *column) == taken.end()) {
-            continue;  // a column of its own, such as a drawing program adds
+            // A column of its own, such as a drawing program adds: passed over, and said so.
+            if (!record.cells[cell].empty()) {
+                header.ignored.push_back(record.cells[cell]);
+            }
+            continue;
         }
         std::optional<std::size_t>& known = header.cellOf[static_cast<std::size_t>(*column)];
         if (known) {
             const std::string words = csvColumnWords(*column, english);
-            refuse(fileName, lineNumber(record.line, english),
+            refuse(headerPlace, lineNumber(record.line, english),
                    english ? "columns " + titledCell(header, *known) + " and " +
                                  titledCell(header, cell) + " both give " + words
                            : "die Spalten " + titledCell(header, *known) + " und " +
@@ -104,7 +115,7 @@ CsvHeader readCsvHeader(const CsvRecord& record, std::span<const CsvColumn> take
     for (const CsvColumn column : required) {
         if (!header.cell(column)) {
             const ColumnTitles& titles = columnTitles()[static_cast<std::size_t>(column)];
-            refuse(fileName, lineNumber(record.line, english),
+            refuse(headerPlace, lineNumber(record.line, english),
                    english
                        ? "the header row names no column for " + csvColumnWords(column, true) +
                              " (such as \"" + std::string(titles.english) + "\" or \"" +
@@ -137,10 +148,20 @@ std::string csvColumnWords(CsvColumn column, bool english) {
             return english ? "the name" : "die Bezeichnung";
         case CsvColumn::Cost:
             return english ? "the cost" : "den Preis";
+        case CsvColumn::Material:
+            return english ? "the material" : "das Material";
+        case CsvColumn::Stock:
+            return english ? "the stock names" : "die Stäbe";
         case CsvColumn::Offcut:
             break;
     }
     return english ? "the offcut mark" : "die Restangabe";
+}
+
+std::string_view csvColumnField(CsvColumn column) {
+    static constexpr std::array<std::string_view, kCsvColumnCount> kFields{
+        "size", "count", "name", "cost", "offcut", "material", "stock"};
+    return kFields[static_cast<std::size_t>(column)];
 }
 
 }  // namespace spaltwerk::formats

@@ -18,25 +18,35 @@ using KeySpec = CutListJsonHandler::KeySpec;
 using Place = CutListJsonHandler::Place;
 using Wanted = CutListJsonHandler::Wanted;
 
-constexpr std::array<KeySpec, 6> kJobKeys{{
+constexpr std::array<KeySpec, 7> kJobKeys{{
     {"lossPerCut", Field::LossPerCut, Wanted::Decimal, false},
     {"trim", Field::Trim, Wanted::Decimal, false},
     {"remnant", Field::Remnant, Wanted::Decimal, false},
     {"text", Field::Text, Wanted::Text, false},
+    {"materials", Field::Materials, Wanted::Array, false},
     {"stock", Field::Stock, Wanted::Array, true},
     {"parts", Field::Parts, Wanted::Array, true},
 }};
-constexpr std::array<KeySpec, 5> kStockKeys{{
+constexpr std::array<KeySpec, 6> kStockKeys{{
     {"size", Field::Size, Wanted::Decimal, true},
     {"count", Field::Count, Wanted::Count, false},
     {"cost", Field::Cost, Wanted::Decimal, false},
     {"name", Field::Name, Wanted::Text, false},
     {"offcut", Field::Offcut, Wanted::Boolean, false},
+    {"material", Field::Material, Wanted::Text, false},
 }};
-constexpr std::array<KeySpec, 3> kPartKeys{{
+constexpr std::array<KeySpec, 5> kPartKeys{{
     {"size", Field::Size, Wanted::Decimal, true},
     {"count", Field::Count, Wanted::Count, true},
     {"name", Field::Name, Wanted::Text, false},
+    {"material", Field::Material, Wanted::Text, false},
+    {"stock", Field::StockNames, Wanted::Array, false},
+}};
+constexpr std::array<KeySpec, 4> kMaterialKeys{{
+    {"name", Field::Name, Wanted::Text, true},
+    {"lossPerCut", Field::LossPerCut, Wanted::Decimal, false},
+    {"trim", Field::Trim, Wanted::Decimal, false},
+    {"remnant", Field::Remnant, Wanted::Decimal, false},
 }};
 
 // nlohmann's id for a number beyond the range of a double.
@@ -50,15 +60,48 @@ std::span<const KeySpec> keysOf(Place place) {
             return kStockKeys;
         case Place::PartEntry:
             return kPartKeys;
+        case Place::MaterialEntry:
+            return kMaterialKeys;
         case Place::StockList:
         case Place::PartList:
+        case Place::MaterialList:
+        case Place::StockNames:
             break;
     }
     return {};
 }
 
 bool isList(Place place) {
-    return place == Place::StockList || place == Place::PartList;
+    return place == Place::StockList || place == Place::PartList ||
+           place == Place::MaterialList || place == Place::StockNames;
+}
+
+// The list an array of the job's key opens.
+Place listOf(Field field) {
+    switch (field) {
+        case Field::Stock:
+            return Place::StockList;
+        case Field::Parts:
+            return Place::PartList;
+        case Field::Materials:
+            return Place::MaterialList;
+        default:  // the one other key that takes an array
+            return Place::StockNames;
+    }
+}
+
+// The list's name as the job names it.
+std::string_view listName(Place list) {
+    switch (list) {
+        case Place::StockList:
+            return "stock";
+        case Place::PartList:
+            return "parts";
+        case Place::MaterialList:
+            return "materials";
+        default:
+            return {};
+    }
 }
 
 std::string wantedText(Wanted wanted, bool english) {
@@ -160,6 +203,9 @@ bool CutListJsonHandler::start_object(std::size_t /*elements*/) {
     } else if (frames_.back().place == Place::PartList) {
         cutList_.parts.emplace_back();
         frames_.push_back({Place::PartEntry});
+    } else if (frames_.back().place == Place::MaterialList) {
+        cutList_.materials.emplace_back();
+        frames_.push_back({Place::MaterialEntry});
     } else {
         refuseKind(Kind::Object);
     }
@@ -175,7 +221,7 @@ bool CutListJsonHandler::key(string_t& name) {
         }
         const std::uint32_t bit = 1u << k;
         if ((frame.seen & bit) != 0) {
-            refuseAt(objectPath(),
+            refuseAt(objectDepth(),
                      english_ ? "the key " + quotedText(name) + " appears twice"
                               : "der Schlüssel " + quotedText(name) + " kommt zweimal vor");
         }
@@ -184,7 +230,7 @@ bool CutListJsonHandler::key(string_t& name) {
         valueExpected_ = true;
         return true;
     }
-    refuseAt(objectPath(), (english_ ? "unknown key " : "unbekannter Schlüssel ") +
+    refuseAt(objectDepth(), (english_ ? "unknown key " : "unbekannter Schlüssel ") +
                                quotedText(name) + (english_ ? " (known: " : " (bekannt: ") +
                                keyNames(keys) + ")");
 }
@@ -195,7 +241,7 @@ bool CutListJsonHandler::end_object() {
     for (std::size_t k = 0; k < keys.size(); ++k) {
         if (keys[k].required && (frame.seen & (1u << k)) == 0) {
             const std::string key = quotedText(keys[k].name);
-            refuseAt(objectPath(), english_ ? "the key " + key + " is missing"
+            refuseAt(objectDepth(), english_ ? "the key " + key + " is missing"
                                             : "der Schlüssel " + key + " fehlt");
         }
     }
@@ -208,9 +254,7 @@ bool CutListJsonHandler::start_array(std::size_t /*elements*/) {
     if (wantedHere() != Wanted::Array) {
         refuseKind(Kind::Array);
     }
-    // Only the job's stock and parts take an array.
-    frames_.push_back(
-        {frames_.back().key->field == Field::Stock ? Place::StockList : Place::PartList});
+    frames_.push_back({listOf(frames_.back().key->field)});
     return true;
 }
 
@@ -261,6 +305,7 @@ void CutListJsonHandler::onScalar(Scalar value) {
             }
             break;
         case Wanted::Boolean:
+            // The one boolean, a stock type's offcut mark.
             if (value.kind == Kind::True || value.kind == Kind::False) {
                 cutList_.stock.back().offcut = value.kind == Kind::True;
                 return;
@@ -274,6 +319,14 @@ void CutListJsonHandler::onScalar(Scalar value) {
 }
 
 void CutListJsonHandler::storeDecimal(const Frame& frame, engine::Decimal value) {
+    if (frame.place == Place::MaterialEntry) {
+        engine::MaterialSettings& material = cutList_.materials.back();
+        const Field field = frame.key->field;
+        (field == Field::LossPerCut ? material.lossPerCut
+         : field == Field::Trim     ? material.trim
+                                    : material.remnant) = value;
+        return;
+    }
     switch (frame.key->field) {
         case Field::LossPerCut:
             cutList_.lossPerCut = value;
@@ -303,20 +356,32 @@ void CutListJsonHandler::storeCount(const Frame& frame, std::int64_t value) {
 }
 
 void CutListJsonHandler::storeText(const Frame& frame, std::string value) {
+    const bool material = frame.key != nullptr && frame.key->field == Field::Material;
     switch (frame.place) {
         case Place::Job:
             cutList_.text = std::move(value);
             break;
         case Place::StockEntry:
-            cutList_.stock.back().name = std::move(value);
+            (material ? cutList_.stock.back().material : cutList_.stock.back().name) =
+                std::move(value);
             break;
-        default:  // the one other object with a text, a part
-            cutList_.parts.back().name = std::move(value);
+        case Place::PartEntry:
+            (material ? cutList_.parts.back().material : cutList_.parts.back().name) =
+                std::move(value);
+            break;
+        case Place::MaterialEntry:
+            cutList_.materials.back().name = std::move(value);
+            break;
+        default:  // the one list of texts, a part's stock names
+            cutList_.parts.back().stock.push_back(std::move(value));
             break;
     }
 }
 
 CutListJsonHandler::Wanted CutListJsonHandler::wantedHere() const {
+    if (!frames_.empty() && frames_.back().place == Place::StockNames) {
+        return Wanted::Text;
+    }
     if (frames_.empty() || isList(frames_.back().place)) {
         return Wanted::Object;
     }
@@ -324,7 +389,16 @@ CutListJsonHandler::Wanted CutListJsonHandler::wantedHere() const {
 }
 
 std::size_t CutListJsonHandler::listSize(Place list) const {
-    return list == Place::StockList ? cutList_.stock.size() : cutList_.parts.size();
+    switch (list) {
+        case Place::StockList:
+            return cutList_.stock.size();
+        case Place::PartList:
+            return cutList_.parts.size();
+        case Place::MaterialList:
+            return cutList_.materials.size();
+        default:
+            return cutList_.parts.back().stock.size();
+    }
 }
 
 std::string CutListJsonHandler::pathOf(std::size_t depth) const {
@@ -347,24 +421,42 @@ std::string CutListJsonHandler::pathOf(std::size_t depth) const {
     return path;
 }
 
-void CutListJsonHandler::refuseAt(const std::string& path, const std::string& problem) const {
-    refuse(fileName_, path, problem);
+CutListFilePlace CutListJsonHandler::placeOf(std::size_t depth) const {
+    CutListFilePlace place{.file = std::string(fileName_)};
+    for (std::size_t i = 0; i < depth; ++i) {
+        const Frame& frame = frames_[i];
+        const std::string_view list = listName(frame.place);
+        if (!list.empty()) {
+            place.list = list;
+            const std::size_t size = listSize(frame.place);
+            place.entry = i + 1 < frames_.size() ? size - 1 : size;
+        } else if (frame.key != nullptr && frame.place != Place::Job) {
+            place.field = frame.key->name;
+        } else if (frame.key != nullptr && depth == 1) {
+            place.field = frame.key->name;  // a value of the job itself
+        }
+    }
+    return place;
+}
+
+void CutListJsonHandler::refuseAt(std::size_t depth, const std::string& problem) const {
+    refuse(placeOf(depth), pathOf(depth), problem);
 }
 
 void CutListJsonHandler::refuseValue(const Scalar& value, ValueProblem problem) const {
     const std::string shown =
         value.kind == Kind::String ? quotedText(value.text) : shownText(value.text);
-    refuseAt(valuePath(), valueProblemText(shown, problem, english_));
+    refuseAt(valueDepth(), valueProblemText(shown, problem, english_));
 }
 
 void CutListJsonHandler::refuseKind(Kind found) const {
     if (frames_.empty()) {
-        refuse(fileName_, {},
+        refuse({.file = std::string(fileName_)}, {},
                english_ ? "the file must hold a JSON object, " + notKindText(found, true)
                         : "die Datei muss ein JSON-Objekt enthalten, " + notKindText(found, false));
     }
     const std::string wanted = wantedText(wantedHere(), english_);
-    refuseAt(valuePath(), english_ ? "must be " + wanted + ", " + notKindText(found, true)
+    refuseAt(valueDepth(), english_ ? "must be " + wanted + ", " + notKindText(found, true)
                                    : "muss " + wanted + " sein, " + notKindText(found, false));
 }
 
@@ -373,15 +465,20 @@ void CutListJsonHandler::refuseSyntax(std::size_t position, std::string_view las
     const JsonSyntaxError syntax =
         jsonSyntaxError(content_, position, lastToken, libraryMessage, english_);
     std::string problem = syntax.text;
+    CutListFilePlace place{.file = std::string(fileName_)};
     if (syntax.problem == JsonSyntaxProblem::NotUtf8 && !frames_.empty()) {
         // In a value the path names it; in a key, the object that holds the key.
         const bool inValue = valueExpected_ || isList(frames_.back().place);
-        const std::string path = inValue ? valuePath() : objectPath();
+        const std::size_t depth = inValue ? valueDepth() : objectDepth();
+        const std::string path = pathOf(depth);
         if (!path.empty()) {
             problem = path + ": " + problem;
         }
+        place = placeOf(depth);
     }
-    refuse(fileName_, lineAndColumn(syntax.line, syntax.column, english_), problem);
+    place.line = syntax.line;
+    place.column = syntax.column;
+    refuse(place, lineAndColumn(syntax.line, syntax.column, english_), problem);
 }
 
 }  // namespace spaltwerk::formats

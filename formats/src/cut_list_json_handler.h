@@ -10,15 +10,17 @@
 #include <nlohmann/json.hpp>
 
 #include <spaltwerk/engine/cut_list.h>
+#include <spaltwerk/formats/cut_list_file_error.h>
 
 #include "cut_list_values.h"
 
 namespace spaltwerk::formats {
 
 // Builds a cut list from nlohmann's SAX events as they come and refuses each wrong value where
-// it stands, with its path ("parts[3].size"). Only the job's own three levels are ever open:
-// an array or object anywhere else is refused at its first bracket, so that neither a deeply
-// nested nor a large document builds anything beyond the cut list itself.
+// it stands, with its path ("parts[3].size"). Only the job's own levels are ever open (its
+// lists, their entries, a part's list of stock names): an array or object anywhere else is
+// refused at its first bracket, so that neither a deeply nested nor a large document builds
+// anything beyond the cut list itself.
 class CutListJsonHandler final : public nlohmann::json_sax<nlohmann::json> {
   public:
     // content: the document as parsed, for the line and column of a syntax error.
@@ -42,19 +44,31 @@ class CutListJsonHandler final : public nlohmann::json_sax<nlohmann::json> {
                      const nlohmann::detail::exception& error) override;
 
     // Where the reading stands, what a key names and takes, what a value turned out to be.
-    enum class Place { Job, StockList, PartList, StockEntry, PartEntry };
+    enum class Place {
+        Job,
+        StockList,
+        PartList,
+        MaterialList,
+        StockNames,  // a part's stock types by name
+        StockEntry,
+        PartEntry,
+        MaterialEntry
+    };
     enum class Field {
         LossPerCut,
         Trim,
         Remnant,
         Text,
+        Materials,
         Stock,
         Parts,
         Size,
         Count,
         Cost,
         Name,
-        Offcut
+        Offcut,
+        Material,
+        StockNames
     };
     enum class Wanted { Decimal, Count, Text, Boolean, Array, Object };
     enum class Kind { Object, Array, String, Number, True, False, Null };
@@ -83,12 +97,14 @@ class CutListJsonHandler final : public nlohmann::json_sax<nlohmann::json> {
     // What the place the reader stands at takes: an object at the top and in the lists.
     Wanted wantedHere() const;
     std::size_t listSize(Place list) const;
-    // The path to the value frames_[depth - 1] is at: its current key, or its element.
+    // The path to the value frames_[depth - 1] is at: its current key, or its element; and the
+    // same place as data.
     std::string pathOf(std::size_t depth) const;
-    std::string valuePath() const { return pathOf(frames_.size()); }
-    std::string objectPath() const { return pathOf(frames_.size() - 1); }
+    CutListFilePlace placeOf(std::size_t depth) const;
+    std::size_t valueDepth() const { return frames_.size(); }
+    std::size_t objectDepth() const { return frames_.size() - 1; }
 
-    [[noreturn]] void refuseAt(const std::string& path, const std::string& problem) const;
+    [[noreturn]] void refuseAt(std::size_t depth, const std::string& problem) const;
     [[noreturn]] void refuseValue(const Scalar& value, ValueProblem problem) const;
     [[noreturn]] void refuseKind(Kind found) const;
     [[noreturn]] void refuseSyntax(std::size_t position, std::string_view lastToken,

@@ -15,21 +15,21 @@ bool isContinuationByte(char c) {
 
 }  // namespace
 
-void refuse(std::string_view fileName, std::string_view place, std::string_view problem) {
+void refuse(const CutListFilePlace& place, std::string_view words, std::string_view problem) {
     std::string message;
-    for (const std::string_view part : {fileName, place}) {
+    for (const std::string_view part : {std::string_view(place.file), words}) {
         if (!part.empty()) {
             message.append(part).append(": ");
         }
     }
     message.append(problem);
-    throw CutListFileError(message);
+    throw CutListFileError(message, place);
 }
 
 void refuseTooLargeFile(std::string_view content, std::string_view fileName, bool english) {
     if (content.size() > kMaxCutListFileBytes) {
         const std::string megabytes = std::to_string(kMaxCutListFileBytes / (1024 * 1024));
-        refuse(fileName, {},
+        refuse({.file = std::string(fileName)}, {},
                english ? "the file is larger than " + megabytes + " MB"
                        : "die Datei ist größer als " + megabytes + " MB");
     }

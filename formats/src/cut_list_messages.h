@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <spaltwerk/formats/cut_list_file_error.h>
+
 #include "cut_list_values.h"
 
 namespace spaltwerk::formats {
@@ -13,8 +15,9 @@ namespace spaltwerk::formats {
 // The largest file a reader takes; beyond it a file is refused before it is read.
 inline constexpr std::size_t kMaxCutListFileBytes = 16 * 1024 * 1024;
 
-// Throws CutListFileError "<file>: <place>: <problem>", leaving out an empty file or place.
-[[noreturn]] void refuse(std::string_view fileName, std::string_view place,
+// Throws CutListFileError "<file>: <words>: <problem>", leaving out an empty file or words: the
+// place in words, as the message shows it, and as data.
+[[noreturn]] void refuse(const CutListFilePlace& place, std::string_view words,
                          std::string_view problem);
 
 // Refuses a file beyond kMaxCutListFileBytes.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,141 @@ TEST(CutListTest, RefusalNamesThePartByNameOrByNumberAndLength) {
               "Teil 2 (2408.5) passt in kein Material; der längste ist 1000.");
     cutList.parts[1].name = "Sparren";
     EXPECT_EQ(refusalMessage(cutList, refusal, true), "Sparren fits into no stock; the longest is 1000.");
+}
+
+// A carport of two materials: posts only from the 4 m bars, rafters from either length; laths
+// of their own material, with its own loss and remnant length.
+CutList carport() {
+    CutList cutList;
+    cutList.stock = {{units(4000), {}, {}, "4 m", false, "KVH 120"},
+                     {units(6000), {}, {}, "6 m", false, " KVH 60 "},
+                     {units(5000), 2, {}, "5 m", false, "KVH 60"},
+                     {units(3000), {}, {}, "Latte", false, "Latte"},
+                     {units(2500), {}, {}, "4 m", false, "KVH 120"}};
+    cutList.parts = {{units(2400), 4, "Pfosten", "KVH 120", {"4 m"}},
+                     {units(4500), 6, "Sparren", "KVH 60"},
+                     {units(750), 12, "Lattung", "Latte"}};
+    cutList.lossPerCut = units(3);
+    cutList.remnant = units(500);
+    cutList.materials = {{"Latte", units(1), {}, units(1000)}, {"Unused", units(9), {}, {}}};
+    return cutList;
+}
+
+TEST(CutListTest, MaterialsDecideWhichPartMayLieOnWhichStock) {
+    const CheckedCutList checked = testing::accepted(carport());
+    ASSERT_EQ(checked.materials(),
+              (std::vector<Material>{{"KVH 120", units(3), {}, units(500)},
+                                     {"KVH 60", units(3), {}, units(500)},
+                                     {"Latte", units(1), {}, units(1000)}}));
+    EXPECT_EQ(checked.materialOfStock(1), 1u);  // blanks around a name do not count
+    EXPECT_EQ(checked.materialOfStock(4), 0u);
+    EXPECT_EQ(checked.materialOfPart(2), 2u);
+    const std::vector<std::vector<bool>> mayCut = {{true, false, false, false, true},
+                                                   {false, true, true, false, false},
+                                                   {false, false, false, true, false}};
+    for (std::size_t p = 0; p < mayCut.size(); ++p) {
+        for (std::size_t s = 0; s < mayCut[p].size(); ++s) {
+            EXPECT_EQ(checked.mayCut(p, s), mayCut[p][s]) << "part " << p << ", stock " << s;
+        }
+    }
+    EXPECT_EQ(checked.wholeRule(3).lossPerCut, 1000);
+    EXPECT_EQ(planViolation(checked, {{{1, {0}}}}),
+              "whole 1 holds a piece of part type 1, which may not be cut from stock type 2");
+    // The remnant length of the whole's material: 3000 - 750 - 1 leaves a rest of 2249.
+    const WholeUse lath = wholeUseOf(checked, {3, {2}});
+    EXPECT_EQ(lath.remnant, units(2249));
+}
+
+TEST(CutListTest, MaterialRefusalsNameThePartItsMaterialAndTheStock) {
+    struct Case {
+        std::string name;
+        std::function<void(CutList&)> spoil;
+        CutListRefusal refusal;
+        std::string english;
+        std::string german;
+    };
+    const std::vector<Case> cases = {
+        {"a material without stock",
+         [](CutList& c) { c.parts[1].material = "BSH"; },
+         {CutListProblem::NoStockOfMaterial, 1, {}},
+         "Sparren: there is no stock of \"BSH\".",
+         "Sparren: es gibt keinen Stab aus \"BSH\"."},
+        {"the unnamed material without stock",
+         [](CutList& c) { c.parts[1].material = " "; },
+         {CutListProblem::NoStockOfMaterial, 1, {}},
+         "Sparren: there is no stock without a material.",
+         "Sparren: es gibt keinen Stab ohne Material."},
+        {"a stock name of another material",
+         [](CutList& c) { c.parts[0].stock = {"4 m", "Latte"}; },
+         {CutListProblem::UnknownStockName, 0, {}, {}, 1},
+         "Pfosten: there is no stock \"Latte\" of \"KVH 120\".",
+         "Pfosten: es gibt keinen Stab \"Latte\" aus \"KVH 120\"."},
+        {"longer than its material's stock",
+         [](CutList& c) { c.parts[2].size = Decimal{3'000'001}; },
+         {CutListProblem::PartFitsNoStock, 2, 3},
+         "Lattung fits into no stock of \"Latte\"; the longest is 3000.",
+         "Lattung passt in keinen Stab aus \"Latte\"; der längste ist 3000."},
+        {"longer than every stock it names",
+         [](CutList& c) {
+             c.stock[0].size = units(2000);
+             c.stock[4].size = units(2300);
+         },
+         {CutListProblem::PartFitsNoStock, 0, 4},
+         "Pfosten fits into no stock of \"KVH 120\"; the longest is 2300.",
+         "Pfosten passt in keinen Stab aus \"KVH 120\"; der längste ist 2300."},
+        {"a material's settings twice",
+         [](CutList& c) { c.materials.push_back({" Latte", {}, {}, {}}); },
+         {CutListProblem::MaterialTwice, {}, {}, 2},
+         "The material \"Latte\" has settings twice.",
+         "Das Material \"Latte\" hat zweimal Einstellungen."},
+        {"a material's negative trim",
+         [](CutList& c) { c.materials[1].trim = Decimal{-1}; },
+         {CutListProblem::Negative, {}, {}, 1},
+         "The loss, trim and remnant length of \"Unused\": no length, count or price may be "
+         "negative.",
+         "Schnittverlust, Besäumung und Restlänge von \"Unused\": keine Länge, Anzahl oder kein "
+         "Preis darf negativ sein."},
+        {"too many stock types of one material",
+         [](CutList& c) {
+             c.stock.insert(c.stock.end(), kMaxCutListStockTypes, c.stock[3]);
+         },
+         {CutListProblem::TooManyStockTypes, {}, 5 + kMaxCutListStockTypes - 1},
+         "Too many stock types of \"Latte\": at most 30.",
+         "Zu viele Materiallängen aus \"Latte\": höchstens 30."},
+    };
+    for (const Case& c : cases) {
+        CutList cutList = carport();
+        c.spoil(cutList);
+        EXPECT_EQ(testing::refusalOf(cutList), c.refusal) << c.name;
+        EXPECT_EQ(refusalMessage(cutList, c.refusal, true), c.english) << c.name;
+        EXPECT_EQ(refusalMessage(cutList, c.refusal, false), c.german) << c.name;
+    }
+}
+
+TEST(CutPlanTest, CheckedPlanRefusesWhatBreaksARuleOrItsBounds) {
+    struct Case {
+        std::string name;
+        CutPlan plan;
+        std::vector<Decimal> bounds;
+    };
+    CutList cutList = barsOf(1000, {{units(400), 2, {}}});
+    cutList.stock[0].count = 1;
+    const std::vector<Case> cases = {
+        {"no such stock type", {{{1, {0, 0}}}}, {units(1000)}},
+        {"no such part type", {{{0, {0, 5}}}}, {units(1000)}},
+        {"a part cut too often", {{{0, {0, 0}}, {0, {0}}}}, {units(1000)}},
+        {"stock used too often", {{{0, {0}}, {0, {0}}}}, {units(1000)}},
+        {"an empty whole", {{{0, {0, 0}}, {0, {}}}}, {units(1000)}},
+        {"a negative bound", {{{0, {0, 0}}}}, {Decimal{-1}}},
+        {"a bound above the cost", {{{0, {0, 0}}}}, {units(1001)}},
+        {"a bound too few", {{{0, {0, 0}}}}, {}},
+    };
+    const CheckedCutList checked = testing::accepted(cutList);
+    const CheckedCutPlan sound = checkCutPlan(checked, {{{0, {0, 0}}}}, {units(900)});
+    EXPECT_EQ(sound.figures(), (CutPlanFigures{units(1000), units(900), false}));
+    for (const Case& c : cases) {
+        EXPECT_THROW(checkCutPlan(checked, c.plan, c.bounds), std::logic_error) << c.name;
+    }
 }
 
 TEST(CutPlanTest, LeftoverIsARemnantLessItsCutOrWaste) {

@@ -53,7 +53,7 @@ TEST(CutListCsvTest, ReadsPartTablesAsProgramsExportThem) {
         {"length,count\n", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(readPartsCsv(c.csv, "parts.csv", true), c.expected) << c.csv;
+        EXPECT_EQ(readPartsCsv(c.csv, "parts.csv", true).rows, c.expected) << c.csv;
     }
 }
 
@@ -70,8 +70,39 @@ TEST(CutListCsvTest, ReadsStockTablesWithCountCostAndOffcut) {
         {"Size\tCost\n", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(readStockCsv(c.csv, "stock.csv", true), c.expected) << c.csv;
+        EXPECT_EQ(readStockCsv(c.csv, "stock.csv", true).rows, c.expected) << c.csv;
     }
+}
+
+// The spreadsheet: saved as "CSV" by a German spreadsheet, in Windows-1252, with a
+// position column and a material column; the stock with its material and a column of its own.
+TEST(CutListCsvTest, ReadsMaterialsAndSaysWhatItPassedOverAndHowItRead) {
+    const TableRead<PartType> parts = readPartsCsv(
+        "Pos.;Bezeichnung;Material;L\xE4nge;Anzahl;St\xE4" "be\r\n"
+        "1;Pfosten;KVH 120\xD7" "120;2400;4;Pfosten 4 m\r\n"
+        "2;Sparren;  KVH 60\xD7" "160 ;4500,5;6;\r\n"
+        "3;Kopfband;;750;8;a | b||\r\n",
+        "teile.csv", false);
+    EXPECT_EQ(parts.rows,
+              (std::vector<PartType>{
+                  {mm(2400'000), 4, "Pfosten", "KVH 120\xC3\x97" "120", {"Pfosten 4 m"}},
+                  {mm(4500'500), 6, "Sparren", "KVH 60\xC3\x97" "160", {}},
+                  {mm(750'000), 8, "Kopfband", "", {"a", "b"}}}));
+    EXPECT_EQ(parts.notes, (TableNotes{{"Pos."}, true}));
+    EXPECT_EQ(tableNoteLines(parts.notes, "teile.csv", false),
+              (std::vector<std::string>{"teile.csv: als Windows-1252 gelesen, da kein UTF-8",
+                                        "teile.csv: übergangene Spalten: Pos."}));
+    EXPECT_EQ(tableNoteLines(parts.notes, "parts.csv", true),
+              (std::vector<std::string>{"parts.csv: read as Windows-1252, not being UTF-8",
+                                        "parts.csv: columns passed over: Pos."}));
+
+    const TableRead<StockType> stock = readStockCsv(
+        "Profil,length,cost,Lager,\n\"KVH 60×160\",6000,30,Halle 2,\n", "stock.csv", true);
+    EXPECT_EQ(stock.rows,
+              (std::vector<StockType>{{mm(6000'000), {}, mm(30'000), "", false, "KVH 60×160"}}));
+    EXPECT_EQ(stock.notes, (TableNotes{{"Lager"}, false}));
+    EXPECT_TRUE(tableNoteLines(readStockCsv("length\n1\n", "s.csv", true).notes, "s.csv", true)
+                    .empty());
 }
 
 TEST(CutListCsvTest, ReadsEveryWordForOffcut) {
@@ -82,7 +113,7 @@ TEST(CutListCsvTest, ReadsEveryWordForOffcut) {
     };
     for (const auto& [word, offcut] : words) {
         const std::vector<StockType> stock =
-            readStockCsv("length,Reststück,name\n1," + word + ",a\n", "stock.csv", true);
+            readStockCsv("length,Reststück,name\n1," + word + ",a\n", "stock.csv", true).rows;
         ASSERT_EQ(stock.size(), 1u) << word;
         EXPECT_EQ(stock[0].offcut, offcut) << word;
     }
@@ -128,11 +159,6 @@ TEST(CutListCsvTest, RefusesNamingTheFileLineAndColumn) {
          "stock.csv: line 2, column 2 (offcut): \"maybe\" is neither yes nor no"},
         {"length,Rest\n1,vielleicht\n", true, false,
          "stock.csv: Zeile 2, Spalte 2 (Rest): \"vielleicht\" ist weder ja noch nein"},
-        {"length,name\n1,L\xE4nge\n", true, true,
-         "stock.csv: line 2, column 2 (name): the name is not UTF-8 text; save the file as UTF-8"},
-        {"length,name,count\n1,L\xE4nge,2\n", false, false,
-         "parts.csv: Zeile 2, Spalte 2 (name): die Bezeichnung ist kein UTF-8-Text; bitte die "
-         "Datei als UTF-8 speichern"},
         // Missing cells: the row ends early, or the cell is empty.
         {"length,count\n1.5\n", false, true,
          "parts.csv: line 2, column 2 (count): the count is missing"},
@@ -178,10 +204,27 @@ TEST(CutListCsvTest, RefusesNamingTheFileLineAndColumn) {
     }
 }
 
+// Where a cell is wrong, as data: the list, the row among the data rows, the key, the line and
+// the column.
+TEST(CutListCsvTest, ErrorsCarryTheirPlaceAsData) {
+    try {
+        readPartsCsv("name;length;count\na;1;2\n\nb;1;x\n", "parts.csv", true);
+        ADD_FAILURE() << "taken";
+    } catch (const CutListFileError& error) {
+        EXPECT_EQ(error.place(), (CutListFilePlace{"parts.csv", 4, 3, "parts", 1, "count"}));
+    }
+    try {
+        readStockCsv("length,cost\n1,2\n2,3\n3,-4\n", "stock.csv", false);
+        ADD_FAILURE() << "taken";
+    } catch (const CutListFileError& error) {
+        EXPECT_EQ(error.place(), (CutListFilePlace{"stock.csv", 4, 2, "stock", 2, "cost"}));
+    }
+}
+
 TEST(CutListCsvTest, TakesSixteenMegabytesAndNoByteMore) {
     std::string csv = "length,count\n1,2\n";
     csv.resize(16 * 1024 * 1024, '\n');
-    EXPECT_EQ(readPartsCsv(csv, "big.csv", true).size(), 1u);
+    EXPECT_EQ(readPartsCsv(csv, "big.csv", true).rows.size(), 1u);
     csv += '\n';
     try {
         readStockCsv(csv, "big.csv", true);
@@ -207,7 +250,7 @@ TEST(CutListCsvTest, WritesTablesThatReadBackUnchanged) {
         "600,2,\" two\r\nlines\t\"\n"
         "0,0,Ä;€\n";
     EXPECT_EQ(partsCsv(parts), partsTable);
-    EXPECT_EQ(readPartsCsv(partsTable, "parts.csv", true), parts);
+    EXPECT_EQ(readPartsCsv(partsTable, "parts.csv", true).rows, parts);
 
     const std::vector<StockType> stock = {
         {mm(6000'000), 10, mm(12'500), "6 m", false},
@@ -220,14 +263,27 @@ TEST(CutListCsvTest, WritesTablesThatReadBackUnchanged) {
         "2400.5,,,,yes\n"
         "1000000000000,0,0,\"\"\"\",no\n";
     EXPECT_EQ(stockCsv(stock), stockTable);
-    EXPECT_EQ(readStockCsv(stockTable, "stock.csv", true), stock);
+    EXPECT_EQ(readStockCsv(stockTable, "stock.csv", true).rows, stock);
+}
+
+TEST(CutListCsvTest, WritesMaterialAndStockColumnsOnlyWhereATypeHasThem) {
+    const std::vector<PartType> parts = {{mm(2500'000), 8, "Sparren", "KVH 60×160", {"6 m", "5 m"}},
+                                         {mm(750'000), 2, "Latte", "", {}}};
+    const std::string partsTable =
+        "length,count,name,material,stock\n"
+        "2500,8,Sparren,KVH 60×160,6 m|5 m\n"
+        "750,2,Latte,,\n";
+    EXPECT_EQ(partsCsv(parts), partsTable);
+    EXPECT_EQ(readPartsCsv(partsTable, "parts.csv", true).rows, parts);
+    const std::vector<StockType> stock = {{mm(6000'000), {}, {}, "6 m", false, "KVH, 60"}};
+    EXPECT_EQ(stockCsv(stock), "length,count,cost,name,offcut,material\n6000,,,6 m,no,\"KVH, 60\"\n");
 }
 
 TEST(CutListCsvTest, WritesHeaderOnlyForAnEmptyList) {
     EXPECT_EQ(partsCsv({}), "length,count,name\n");
     EXPECT_EQ(stockCsv({}), "length,count,cost,name,offcut\n");
-    EXPECT_TRUE(readPartsCsv(partsCsv({}), "", true).empty());
-    EXPECT_TRUE(readStockCsv(stockCsv({}), "", true).empty());
+    EXPECT_TRUE(readPartsCsv(partsCsv({}), "", true).rows.empty());
+    EXPECT_TRUE(readStockCsv(stockCsv({}), "", true).rows.empty());
 }
 
 }  // namespace

@@ -33,6 +33,19 @@ CutList roof() {
             "Dachstuhl M\xC3\xBCller"};
 }
 
+// Two materials, one with its own loss and trim; a part only from the 6 m bars.
+CutList materials() {
+    CutList cutList;
+    cutList.stock = {{mm(6000'000), {}, mm(30'000), "6 m", false, "KVH 60\xC3\x97" "160"},
+                     {mm(5000'000), {}, mm(26'000), "5 m", false, "KVH 60\xC3\x97" "160"},
+                     {mm(3000'000), {}, {}, "Latte", false, "Latte 30\xC3\x97" "50"}};
+    cutList.parts = {{mm(5500'000), 4, "Sparren", "KVH 60\xC3\x97" "160", {"6 m"}},
+                     {mm(750'000), 12, "Lattung", "Latte 30\xC3\x97" "50"}};
+    cutList.lossPerCut = mm(3'000);
+    cutList.materials = {{"Latte 30\xC3\x97" "50", mm(2'000), mm(0), {}}};
+    return cutList;
+}
+
 CutList minimal() {
     return {{{mm(6000'000), {}, {}, "", false}}, {{mm(2500'000), 8, ""}}, {}, {}, {}, ""};
 }
@@ -169,10 +182,28 @@ TEST(CutListJsonTest, RefusesNamingTheFileAndWhereAndWhy) {
         {"\"job\"", false, "job.json: die Datei muss ein JSON-Objekt enthalten, kein Text"},
         // Keys.
         {parts + R"({"size": 1, "cuont": 2}]})", true,
-         "job.json: parts[0]: unknown key \"cuont\" (known: size, count, name)"},
+         "job.json: parts[0]: unknown key \"cuont\" (known: size, count, name, material, stock)"},
         {R"({"Stock": []})", false,
          "job.json: unbekannter Schlüssel \"Stock\" (bekannt: lossPerCut, trim, remnant, text, "
-         "stock, parts)"},
+         "materials, stock, parts)"},
+        // Materials and the stock a part may come from.
+        {R"({"materials": [{"lossPerCut": 1}]})", true,
+         "job.json: materials[0]: the key \"name\" is missing"},
+        {R"({"materials": [{"name": "KVH", "trim": "-1"}]})", false,
+         "job.json: materials[0].trim: \"-1\" ist negativ"},
+        {R"({"materials": [{"name": "KVH", "count": 1}]})", true,
+         "job.json: materials[0]: unknown key \"count\" (known: name, lossPerCut, trim, "
+         "remnant)"},
+        {R"({"materials": {"name": "KVH"}})", true,
+         "job.json: materials: must be an array, not an object"},
+        {parts + part + R"({"size": 1, "count": 1, "stock": ["6 m", 5]}]})", true,
+         "job.json: parts[1].stock[1]: must be a string, not a number"},
+        {parts + R"({"size": 1, "count": 1, "stock": "6 m"}]})", false,
+         "job.json: parts[0].stock: muss eine Liste sein, kein Text"},
+        {parts + R"({"size": 1, "count": 1, "stock": [["6 m"]]}]})", true,
+         "job.json: parts[0].stock[0]: must be a string, not an array"},
+        {R"({"stock": [{"size": 1, "material": ["KVH"]}]})", true,
+         "job.json: stock[0].material: must be a string, not an array"},
         {parts + part + R"({"size": 1, "size": 2}]})", false,
          "job.json: parts[1]: der Schlüssel \"size\" kommt zweimal vor"},
         {parts + part + R"({"size": 1}]})", true,
@@ -188,6 +219,34 @@ TEST(CutListJsonTest, RefusesNamingTheFileAndWhereAndWhy) {
             ADD_FAILURE() << "taken: " << c.json;
         } catch (const CutListFileError& error) {
             EXPECT_EQ(error.what(), c.message) << c.json;
+        }
+    }
+}
+
+// Where a value is wrong, as data: the list, the entry and the key a front end marks.
+TEST(CutListJsonTest, ErrorsCarryTheirPlaceAsData) {
+    struct Case {
+        std::string json;
+        CutListFilePlace place;
+    };
+    const std::vector<Case> cases = {
+        {R"({"stock": [{"size": 1}, {"size": "x"}]})",
+         {.file = "job.json", .list = "stock", .entry = 1, .field = "size"}},
+        {R"({"stock": [], "parts": [{"size": 1, "count": 1, "stock": ["a", 2]}]})",
+         {.file = "job.json", .list = "parts", .entry = 0, .field = "stock"}},
+        {R"({"materials": [{"name": "a"}, {"name": "b", "remnant": "x"}]})",
+         {.file = "job.json", .list = "materials", .entry = 1, .field = "remnant"}},
+        {R"({"trim": "x"})", {.file = "job.json", .field = "trim"}},
+        {R"({"stock": [{"size": 1, "colour": 2}]})",
+         {.file = "job.json", .list = "stock", .entry = 0}},
+        {"{\n \"stock\" []}", {.file = "job.json", .line = 2, .column = 10}},
+    };
+    for (const Case& c : cases) {
+        try {
+            readCutListJson(c.json, "job.json", true);
+            ADD_FAILURE() << "taken: " << c.json;
+        } catch (const CutListFileError& error) {
+            EXPECT_EQ(error.place(), c.place) << c.json << "\n" << error.what();
         }
     }
 }
@@ -233,6 +292,7 @@ TEST(CutListJsonTest, WritesTheDocumentsOfTheCutListsFolder) {
         {"written/roof.json", roof()},
         {"written/minimal.json", minimal()},
         {"written/limits.json", limits()},
+        {"written/materials.json", materials()},
     };
     for (const auto& [file, cutList] : documents) {
         const std::string written = cutListJson(cutList);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <spaltwerk/formats/cut_list_csv.h>
 #include <spaltwerk/formats/cut_list_json.h>
@@ -48,11 +49,31 @@ Decimal randomDecimal(Random& random) {
         std::min(random.between<std::int64_t>(0, limit), engine::kMaxDecimal.thousandths)};
 }
 
+// A material, most often none: the job's unnamed one.
+std::string randomMaterial(Random& random) {
+    return random.oneIn(2) ? std::string() : randomName(random);
+}
+
+// The names a part gives for the stock it may come from: without "|", which separates them in a
+// table's cell, and without blanks at their ends, which the table's reader drops.
+std::vector<std::string> randomStockNames(Random& random) {
+    static constexpr std::array<std::string_view, 4> kNames = {"6 m", "KVH \"5\" m", "\xC3\x84, 12",
+                                                               "Rest"};
+    std::vector<std::string> names;
+    const int count = random.oneIn(2) ? 0 : random.between(1, 3);
+    for (int n = 0; n < count; ++n) {
+        names.emplace_back(kNames[static_cast<std::size_t>(random.between(0, 3))]);
+    }
+    return names;
+}
+
 CutList randomCutList(Random& random) {
     CutList cutList;
     const int stockTypes = random.between(0, 4);
     for (int s = 0; s < stockTypes; ++s) {
-        engine::StockType stock{randomDecimal(random), {}, {}, randomName(random), random.oneIn(3)};
+        engine::StockType stock{randomDecimal(random), {},
+                                {},                    randomName(random),
+                                random.oneIn(3),       randomMaterial(random)};
         if (random.oneIn(2)) {
             stock.count = random.between<std::int64_t>(0, 1'000'000'000'000);
         }
@@ -63,8 +84,20 @@ CutList randomCutList(Random& random) {
     }
     const int partTypes = random.between(0, 6);
     for (int p = 0; p < partTypes; ++p) {
-        cutList.parts.push_back(
-            {randomDecimal(random), random.between<std::int64_t>(0, 1000), randomName(random)});
+        cutList.parts.push_back({randomDecimal(random), random.between<std::int64_t>(0, 1000),
+                                 randomName(random), randomMaterial(random),
+                                 randomStockNames(random)});
+    }
+    const int materials = random.oneIn(2) ? 0 : random.between(1, 3);
+    for (int m = 0; m < materials; ++m) {
+        engine::MaterialSettings& material = cutList.materials.emplace_back();
+        material.name = randomName(random);
+        for (std::optional<Decimal>* value :
+             {&material.lossPerCut, &material.trim, &material.remnant}) {
+            if (random.oneIn(2)) {
+                *value = randomDecimal(random);
+            }
+        }
     }
     cutList.lossPerCut = random.oneIn(2) ? randomDecimal(random) : Decimal{};
     cutList.trim = random.oneIn(2) ? randomDecimal(random) : Decimal{};
@@ -85,9 +118,9 @@ TEST(CutListRoundTripTest, RandomCutListsComeBackUnchanged) {
         ASSERT_EQ(cutListJson(fromJson), json);
 
         const std::string parts = partsCsv(cutList.parts);
-        ASSERT_EQ(readPartsCsv(parts, "parts.csv", true), cutList.parts) << parts;
+        ASSERT_EQ(readPartsCsv(parts, "parts.csv", true).rows, cutList.parts) << parts;
         const std::string stock = stockCsv(cutList.stock);
-        ASSERT_EQ(readStockCsv(stock, "stock.csv", true), cutList.stock) << stock;
+        ASSERT_EQ(readStockCsv(stock, "stock.csv", true).rows, cutList.stock) << stock;
     }
 }
 

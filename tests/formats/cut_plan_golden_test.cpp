@@ -92,7 +92,7 @@ TEST(CutPlanGoldenTest, RemnantsListReadsBackAsOffcutStock) {
         const std::string text = cutPlanText(*fixture.plan, english);
         const std::size_t header = text.find(english ? "\nlength," : "\nLänge,");
         ASSERT_NE(header, std::string::npos) << text;
-        EXPECT_EQ(readStockCsv(text.substr(header + 1), "remnants.csv", english), remnants);
+        EXPECT_EQ(readStockCsv(text.substr(header + 1), "remnants.csv", english).rows, remnants);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <spaltwerk/formats/cut_list_csv.h>
@@ -16,17 +17,22 @@ using spaltwerk::formats::CutListFileError;
 
 template <typename Type>
 void checkRoundTrip(std::string_view content, bool english,
-                    std::vector<Type> (*read)(std::string_view, std::string_view, bool),
+                    spaltwerk::formats::TableRead<Type> (*read)(std::string_view, std::string_view,
+                                                                bool),
                     std::string (*write)(const std::vector<Type>&)) {
     std::vector<Type> types;
     try {
-        types = read(content, "fuzz.csv", english);
+        spaltwerk::formats::TableRead<Type> table = read(content, "fuzz.csv", english);
+        // The notes are worded on the way, as a run words them.
+        static_cast<void>(spaltwerk::formats::tableNoteLines(table.notes, "fuzz.csv", english));
+        types = std::move(table.rows);
     } catch (const CutListFileError&) {
         return;
     }
     const std::string written = write(types);
     try {
-        if (read(written, "written.csv", true) != types) {
+        const spaltwerk::formats::TableRead<Type> back = read(written, "written.csv", true);
+        if (back.rows != types || back.notes.windows1252) {
             std::abort();
         }
     } catch (const CutListFileError&) {

@@ -182,6 +182,86 @@ TEST(CutListSolverTest, EveryPlanOfRandomCutListsKeepsTheRules) {
     }
 }
 
+// One material of a cut list as a cut list of its own, with the material's loss, trim and
+// remnant length as the job's and no material named.
+CutList alone(const engine::CheckedCutList& checked, std::size_t material) {
+    const CutList& cutList = checked.cutList();
+    const engine::Material& settings = checked.materials()[material];
+    CutList one;
+    for (std::size_t s = 0; s < cutList.stock.size(); ++s) {
+        if (checked.materialOfStock(s) == material) {
+            one.stock.push_back(cutList.stock[s]);
+            one.stock.back().material.clear();
+        }
+    }
+    for (std::size_t p = 0; p < cutList.parts.size(); ++p) {
+        if (checked.materialOfPart(p) == material) {
+            one.parts.push_back(cutList.parts[p]);
+            one.parts.back().material.clear();
+        }
+    }
+    one.lossPerCut = settings.lossPerCut;
+    one.trim = settings.trim;
+    one.remnant = settings.remnant;
+    return one;
+}
+
+TEST(CutListSolverTest, EachMaterialIsPlannedAsACutListOfItsOwn) {
+    Random random(2812);
+    for (int round = 0; round < 12; ++round) {
+        spaltwerk::testing::CutListKind kind;
+        kind.partTypes = random.between(1, 12);
+        kind.mostPerType = random.between(1, 20);
+        kind.costsAreLengths = random.oneIn(2);
+        kind.withOffcuts = random.oneIn(2);
+        const CutList cutList =
+            spaltwerk::testing::materialsCutList(random, kind, random.between(2, 3));
+        const std::string where = "round " + std::to_string(round);
+        const engine::CheckedCutList checked = accepted(cutList);
+        const CutListOutcome outcome = solveCutList(checked);
+        const CheckedCutPlan& plan = solutionOf(outcome, where);
+        for (const engine::CutWhole& whole : plan.plan().wholes) {
+            for (const std::size_t part : whole.pieces) {
+                ASSERT_EQ(checked.materialOfPart(part), checked.materialOfStock(whole.stock))
+                    << where;
+            }
+        }
+        Decimal cost;
+        Decimal bound;
+        for (std::size_t m = 0; m < checked.materials().size(); ++m) {
+            const CutListOutcome one = solveCutList(accepted(alone(checked, m)));
+            const engine::CutPlanFigures& figures = solutionOf(one, where).figures();
+            EXPECT_EQ(plan.materialFigures()[m], figures) << where << ", material " << m;
+            cost.thousandths += figures.cost.thousandths;
+            bound.thousandths += figures.lowerBound.thousandths;
+        }
+        EXPECT_EQ(plan.figures().cost, cost) << where;
+        EXPECT_EQ(plan.figures().lowerBound, bound) << where;
+    }
+}
+
+TEST(CutListSolverTest, MatchesTryingEveryPlanWhereMaterialsAndNamesRuleOutStock) {
+    Random random(1912);
+    int planned = 0;
+    for (int round = 0; round < 800; ++round) {
+        const CutList cutList = spaltwerk::testing::tinyCutList(random, true);
+        if (spaltwerk::testing::refusalOf(cutList)) {
+            continue;
+        }
+        const std::string where = "round " + std::to_string(round);
+        const engine::CheckedCutList checked = accepted(cutList);
+        const std::optional<std::int64_t> cheapest = testing::cheapestCostByEnumeration(checked);
+        const CutListOutcome outcome = solveCutList(checked);
+        if (!cheapest) {
+            ASSERT_TRUE(std::holds_alternative<StockShortage>(outcome)) << where;
+            continue;
+        }
+        EXPECT_EQ(solutionOf(outcome, where).figures().cost.thousandths, *cheapest) << where;
+        ++planned;
+    }
+    EXPECT_GT(planned, 200);
+}
+
 TEST(CutListSolverTest, MatchesTryingEveryPlanOnSmallCutLists) {
     Random random(1812);
     int planned = 0;

@@ -70,7 +70,32 @@ engine::CutList randomCutList(Random& random, const CutListKind& kind) {
     return cutList;
 }
 
-engine::CutList tinyCutList(Random& random) {
+engine::CutList materialsCutList(Random& random, const CutListKind& kind, int materials) {
+    engine::CutList joined;
+    for (int m = 1; m <= materials; ++m) {
+        engine::CutList one = randomCutList(random, kind);
+        std::string material = std::to_string(m);
+        material.insert(material.begin(), 'M');
+        for (engine::StockType& stock : one.stock) {
+            stock.material = material;
+            joined.stock.push_back(std::move(stock));
+        }
+        for (engine::PartType& part : one.parts) {
+            part.material = material;
+            joined.parts.push_back(std::move(part));
+        }
+        if (m == 1) {
+            joined.lossPerCut = one.lossPerCut;
+            joined.trim = one.trim;
+            joined.remnant = one.remnant;
+        } else {
+            joined.materials.push_back({material, one.lossPerCut, one.trim, one.remnant});
+        }
+    }
+    return joined;
+}
+
+engine::CutList tinyCutList(Random& random, bool withRules) {
     engine::CutList cutList;
     const int stockTypes = random.between(1, 3);
     for (int s = 0; s < stockTypes; ++s) {
@@ -97,6 +122,25 @@ engine::CutList tinyCutList(Random& random) {
         const int count = random.between(1, std::min(3, 6 - pieces));
         cutList.parts.push_back({units(random.between(2, 20)), count, {}});
         pieces += count;
+    }
+    if (!withRules) {
+        return cutList;
+    }
+    // Built a character at a time: a literal assigned trips GCC 12's false -Wrestrict (GCC bug
+    // 105329).
+    for (std::size_t s = 0; s < cutList.stock.size(); ++s) {
+        cutList.stock[s].name.assign(1, static_cast<char>('A' + s));
+        cutList.stock[s].material.assign(random.oneIn(3) ? 1 : 0, 'M');
+    }
+    for (engine::PartType& part : cutList.parts) {
+        if (random.oneIn(4)) {
+            part.material.assign(1, 'M');
+        }
+        for (const engine::StockType& stock : cutList.stock) {
+            if (stock.material == part.material && random.oneIn(2)) {
+                part.stock.push_back(stock.name);
+            }
+        }
     }
     return cutList;
 }

@@ -24,7 +24,12 @@ struct CutListKind {
 // the parts (the longest bought length is there in sufficient number).
 engine::CutList randomCutList(Random& random, const CutListKind& kind);
 
-// Small enough to try every plan: up to 3 stock types and 6 pieces.
-engine::CutList tinyCutList(Random& random);
+// Several such cut lists of the same kind as one of as many materials: each list's stock and
+// parts of a material of their own ("M1", "M2", ...), in turn.
+engine::CutList materialsCutList(Random& random, const CutListKind& kind, int materials);
+
+// Small enough to try every plan: up to 3 stock types and 6 pieces. withRules: the stock types
+// named and of two materials, and some parts of the second material or only from some stock.
+engine::CutList tinyCutList(Random& random, bool withRules = false);
 
 }  // namespace spaltwerk::testing

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include <spaltwerk/engine/cut_list_check.h>
@@ -55,10 +56,20 @@ void writeStats(const engine::CheckedCutPlan& plan, std::ostream& err) {
 }  // namespace
 
 engine::CutList cutListFromTables(const CutListTables& tables, std::string_view partsText,
-                                  std::string_view stockText, bool english) {
+                                  std::string_view stockText, bool english, std::ostream& err) {
     engine::CutList cutList;
-    cutList.parts = formats::readPartsCsv(partsText, tables.partsFile, english);
-    cutList.stock = formats::readStockCsv(stockText, tables.stockFile, english);
+    formats::TableRead<engine::PartType> parts =
+        formats::readPartsCsv(partsText, tables.partsFile, english);
+    formats::TableRead<engine::StockType> stock =
+        formats::readStockCsv(stockText, tables.stockFile, english);
+    for (const auto& [notes, file] : {std::pair(parts.notes, tables.partsFile),
+                                      std::pair(stock.notes, tables.stockFile)}) {
+        for (const std::string& line : formats::tableNoteLines(notes, file, english)) {
+            err << "note: " << line << '\n';
+        }
+    }
+    cutList.parts = std::move(parts.rows);
+    cutList.stock = std::move(stock.rows);
     cutList.lossPerCut = figureOf("--loss", tables.lossPerCut);
     cutList.trim = figureOf("--trim", tables.trim);
     if (tables.remnant) {

@@ -133,12 +133,12 @@ engine::CutList readFile(std::string_view content, std::string_view kind, std::s
                          bool english) {
     if (kind == "parts") {
         engine::CutList cutList;
-        cutList.parts = formats::readPartsCsv(content, fileName, english);
+        cutList.parts = formats::readPartsCsv(content, fileName, english).rows;
         return cutList;
     }
     if (kind == "stock") {
         engine::CutList cutList;
-        cutList.stock = formats::readStockCsv(content, fileName, english);
+        cutList.stock = formats::readStockCsv(content, fileName, english).rows;
         return cutList;
     }
     return formats::readCutListJson(content, fileName, english);

@@ -8,10 +8,12 @@
 
 namespace spaltwerk::tools {
 
-// The cut list of two tables and the figures beside them. Throws formats::CutListFileError for
-// a table that breaks its format and UsageError for a figure that is no decimal number.
+// The cut list of two tables and the figures beside them; what the readers note of the tables
+// (columns passed over, a file read as Windows-1252) goes to err, a line each. Throws
+// formats::CutListFileError for a table that breaks its format and UsageError for a figure that
+// is no decimal number.
 engine::CutList cutListFromTables(const CutListTables& tables, std::string_view partsText,
-                                  std::string_view stockText, bool english);
+                                  std::string_view stockText, bool english, std::ostream& err);
 
 // Plans a cut list through the solver plugin and writes the plan in the chosen format on out; a
 // refusal (a check, or stock that runs short) goes to err (and, as JSON, to out too). Returns
