@@ -71,8 +71,8 @@ class CutPlanDiagram {
             model.wholes.push_back(wholeOf(whole));
             const std::size_t next = checked_.materialOfStock(whole.stock);
             if (grouped_ && material != next) {
-                model.wholes.back().heading = materialHeading(checked_, next, words_) + ": " +
-                                              cutListFacts(checked_.materials()[next], words_);
+                model.headings.emplace(model.wholes.size() - 1,
+                                       shownText(materialHeading(checked_, next, words_)));
             }
             material = next;
         }

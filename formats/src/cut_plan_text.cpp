@@ -83,9 +83,7 @@ class PlanText {
                 continue;
             }
             if (grouped_) {
-                add({materialHeading(checked_, m, words_) + ": " +
-                     cutListFacts(checked_.materials()[m], words_)},
-                    true);
+                add({materialHeading(checked_, m, words_)}, true);
                 add({""});
             }
             for (const StockPatterns* stock : stocks) {
@@ -177,7 +175,7 @@ class PlanText {
     void materialTotals(const std::vector<StockPatterns>& byStock,
                         std::vector<std::string>& lines) const {
         for (std::size_t m = 0; m < checked_.materials().size(); ++m) {
-            const std::string heading = "  " + materialHeading(checked_, m, words_) + ": ";
+            const std::string heading = "  " + materialTitle(checked_, m, words_) + ": ";
             const std::vector<const StockPatterns*> stocks = ofMaterial(byStock, m);
             if (stocks.empty()) {
                 lines.push_back(heading + std::string(words_.notNeeded));

@@ -99,13 +99,23 @@ bool byMaterial(const engine::CheckedCutList& cutList) {
                        [](const engine::Material& material) { return !material.name.empty(); });
 }
 
+std::string materialTitle(const engine::CheckedCutList& cutList, std::size_t material,
+                          const CutPlanWords& words) {
+    const std::string& name = cutList.materials()[material].name;
+    return name.empty() ? std::string(words.withoutMaterial)
+                        : capitalised(std::string(words.material)) + " " + name;
+}
+
 std::string materialHeading(const engine::CheckedCutList& cutList, std::size_t material,
                             const CutPlanWords& words) {
-    const std::string& name = cutList.materials()[material].name;
-    if (name.empty()) {
-        return std::string(words.withoutMaterial);
+    const engine::Material& settings = cutList.materials()[material];
+    std::string heading = materialTitle(cutList, material, words);
+    const engine::CutList& job = cutList.cutList();
+    if (settings.lossPerCut != job.lossPerCut || settings.trim != job.trim ||
+        settings.remnant != job.remnant) {
+        heading += ": " + cutListFacts(settings, words);
     }
-    return capitalised(std::string(words.material)) + " " + name;
+    return heading;
 }
 
 std::string leftoverText(const CutPlanWords& words, const engine::WholeUse& use) {

@@ -67,6 +67,11 @@ std::string boundText(const CutPlanWords& words, const engine::CutPlanFigures& f
 bool byMaterial(const engine::CheckedCutList& cutList);
 
 // "Material KVH 60×160", or "Without material" for the unnamed one.
+std::string materialTitle(const engine::CheckedCutList& cutList, std::size_t material,
+                          const CutPlanWords& words);
+
+// The title with the material's loss, trim and remnant length where they differ from the job's
+// ("Material Latte: loss per cut 1, ...").
 std::string materialHeading(const engine::CheckedCutList& cutList, std::size_t material,
                             const CutPlanWords& words);
 

@@ -55,10 +55,10 @@ DiagramLayout layoutDiagram(const DiagramModel& model) {
         (layout.legend.size() + layout.legendColumns - 1) / layout.legendColumns;
 
     double top = kLegendTop + kLegendRow * static_cast<double>(legendRows + 1) + 16;
-    for (const WholeRun& run : runsOfEqualWholes(model.wholes)) {
+    for (const WholeRun& run : runsOfEqualWholes(model)) {
         const DiagramWhole& whole = model.wholes[run.first];
         const double headingTop = top;
-        if (!whole.heading.empty()) {
+        if (model.headings.contains(run.first)) {
             top += kHeadingHeight;
         }
         DiagramRow row{run, boxesOf(whole, layout.scale), {}, headingTop, top, 0};

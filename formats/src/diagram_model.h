@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,6 @@ struct DiagramPiece {
 // them, and what is left: a remnant (after one more cut) at the right end, or else waste.
 struct DiagramWhole {
     std::size_t stock = 0;   // wholes of different stock are never drawn as one
-    std::string heading;     // above the bar where a group begins (a material); none where empty
     std::string stockLabel;  // beside the bar, under its numbers; none where empty
     double length = 0;       // the whole's outline
     double trim = 0;
@@ -61,6 +61,9 @@ struct DiagramModel {
     std::string_view to;          // between the first and last number of a run
     std::string_view sameWholes;  // after the count of a run
     std::vector<DiagramWhole> wholes;
+    // Headings of groups of wholes (a material's), by the index of the group's first whole: a
+    // run of equal wholes never reaches across one.
+    std::map<std::size_t, std::string> headings;
 };
 
 }  // namespace spaltwerk::formats

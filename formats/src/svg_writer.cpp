@@ -163,9 +163,10 @@ class DiagramSvg {
         const double top = row.top;
         const double scale = layout_.scale;
         const double wholeRight = kBarLeft + whole.length * scale;
-        if (!whole.heading.empty()) {
+        if (const auto heading = model_.headings.find(row.run.first);
+            heading != model_.headings.end()) {
             text(kMargin, row.headingTop + kHeadingSize + 2, kHeadingSize, "start",
-                 fittedText(whole.heading, kHeadingSize, kDiagramWidth - 2 * kMargin));
+                 fittedText(heading->second, kHeadingSize, kDiagramWidth - 2 * kMargin));
         }
         xml_.start("g");
         element("title", runDescription(row.run));

@@ -14,6 +14,7 @@ struct WholeRun {
     std::size_t count = 0;
 };
 
-std::vector<WholeRun> runsOfEqualWholes(const std::vector<DiagramWhole>& wholes);
+// The runs of the model's wholes, each begun anew where a heading stands.
+std::vector<WholeRun> runsOfEqualWholes(const DiagramModel& model);
 
 }  // namespace spaltwerk::formats

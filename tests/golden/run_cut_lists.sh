@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # run_cut_lists.sh BATCH DIR: runs each DIR/<name>.cmd (spaltwerk-batch's arguments, one line,
 # run inside DIR so that they name its files) and compares with <name>.out, and where present
-# <name>.err and <name>.exit (0 otherwise). Every JSON document written with --format json is
-# also checked against the schema by the formats test; here the bytes count.
+# <name>.err and <name>.exit (0 otherwise). The expected JSON documents (<name>_json.out) are
+# also checked against the schema (golden.cut_lists_schema); here the bytes count.
 set -u
 batch=$1
 dir=$2
