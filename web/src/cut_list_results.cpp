@@ -98,8 +98,28 @@ std::string refusal(const engine::CutList& cutList, const std::string& message) 
                      {"json", formats::cutListRefusalJson(cutList, message)}});
 }
 
+// Where the file's problem lies, as data: the page marks the cell from it.
+json placeJson(const formats::CutListFilePlace& place) {
+    const auto number = [](const std::optional<std::size_t>& value) {
+        return value ? json(*value) : json(nullptr);
+    };
+    return {{"file", place.file},     {"line", number(place.line)},
+            {"column", number(place.column)}, {"list", place.list},
+            {"entry", number(place.entry)},   {"field", place.field}};
+}
+
 std::string fileError(const formats::CutListFileError& error) {
-    return document({{"result", "fileError"}, {"message", error.what()}});
+    return document(
+        {{"result", "fileError"}, {"message", error.what()}, {"place", placeJson(error.place())}});
+}
+
+// A part's stock names as one cell, as a table writes them.
+std::string stockNamesCell(const std::vector<std::string>& names) {
+    std::string cell;
+    for (const std::string& name : names) {
+        cell += (cell.empty() ? "" : "|") + name;
+    }
+    return cell;
 }
 
 // The cut list's values as the form's cells hold them: "" where the file leaves one out.
@@ -107,41 +127,64 @@ json formOf(const engine::CutList& cutList) {
     const auto given = [](engine::Decimal value) {
         return value == engine::Decimal{} ? std::string() : decimal(value);
     };
+    const auto optional = [](const std::optional<engine::Decimal>& value) {
+        return value ? decimal(*value) : std::string();
+    };
     json stock = json::array();
     for (const engine::StockType& type : cutList.stock) {
         stock.push_back({{"size", decimal(type.size)},
                          {"count", type.count ? std::to_string(*type.count) : std::string()},
-                         {"cost", type.price ? decimal(*type.price) : std::string()},
+                         {"cost", optional(type.price)},
                          {"name", type.name},
-                         {"offcut", type.offcut}});
+                         {"offcut", type.offcut},
+                         {"material", type.material}});
     }
     json parts = json::array();
     for (const engine::PartType& type : cutList.parts) {
         parts.push_back({{"size", decimal(type.size)},
                          {"count", std::to_string(type.count)},
-                         {"name", type.name}});
+                         {"name", type.name},
+                         {"material", type.material},
+                         {"stock", stockNamesCell(type.stock)}});
+    }
+    json materials = json::array();
+    for (const engine::MaterialSettings& material : cutList.materials) {
+        materials.push_back({{"name", material.name},
+                             {"lossPerCut", optional(material.lossPerCut)},
+                             {"trim", optional(material.trim)},
+                             {"remnant", optional(material.remnant)}});
     }
     return {{"lossPerCut", given(cutList.lossPerCut)},
             {"trim", given(cutList.trim)},
-            {"remnant", cutList.remnant ? decimal(*cutList.remnant) : std::string()},
+            {"remnant", optional(cutList.remnant)},
             {"text", cutList.text},
+            {"materials", std::move(materials)},
             {"stock", std::move(stock)},
             {"parts", std::move(parts)}};
 }
 
-engine::CutList readFile(std::string_view content, std::string_view kind, std::string_view fileName,
-                         bool english) {
+// The file's cut list, and what the table's reader notes of it, a line each.
+struct FileRead {
+    engine::CutList cutList;
+    std::vector<std::string> notes;
+};
+
+FileRead readFile(std::string_view content, std::string_view kind, std::string_view fileName,
+                  bool english) {
+    FileRead read;
     if (kind == "parts") {
-        engine::CutList cutList;
-        cutList.parts = formats::readPartsCsv(content, fileName, english).rows;
-        return cutList;
+        formats::TableRead<engine::PartType> table = formats::readPartsCsv(content, fileName, english);
+        read.cutList.parts = std::move(table.rows);
+        read.notes = formats::tableNoteLines(table.notes, fileName, english);
+    } else if (kind == "stock") {
+        formats::TableRead<engine::StockType> table =
+            formats::readStockCsv(content, fileName, english);
+        read.cutList.stock = std::move(table.rows);
+        read.notes = formats::tableNoteLines(table.notes, fileName, english);
+    } else {
+        read.cutList = formats::readCutListJson(content, fileName, english);
     }
-    if (kind == "stock") {
-        engine::CutList cutList;
-        cutList.stock = formats::readStockCsv(content, fileName, english).rows;
-        return cutList;
-    }
-    return formats::readCutListJson(content, fileName, english);
+    return read;
 }
 
 }  // namespace
@@ -171,9 +214,11 @@ std::string cutListResult(std::string_view jobJson, std::string_view fileName,
 std::string cutListFiles(std::string_view content, std::string_view kind, std::string_view fileName,
                          std::string_view languageCode) {
     try {
-        const engine::CutList cutList = readFile(content, kind, fileName, languageCode == "E");
+        const FileRead read = readFile(content, kind, fileName, languageCode == "E");
+        const engine::CutList& cutList = read.cutList;
         return document({{"result", "read"},
                          {"cutList", formOf(cutList)},
+                         {"notes", read.notes},
                          {"json", formats::cutListJson(cutList)},
                          {"partsCsv", formats::partsCsv(cutList.parts)},
                          {"stockCsv", formats::stockCsv(cutList.stock)}});

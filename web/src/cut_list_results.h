@@ -11,16 +11,23 @@ namespace spaltwerk::web {
 // lines, its --format json and --format svg bytes, where the diagram may be cut onto the next
 // sheet, the figures by stock type and of the job, the printout's sheets);
 // {"result": "refused", "message", "json"} for a cut list the checks refuse or the stock cannot
-// hold; {"result": "fileError", "message"} for a job that breaks the format.
+// hold; {"result": "fileError", "message", "place"} for a job that breaks the format, place
+// where it lies as data: {"file", "line", "column", "list", "entry", "field"}
+// (formats::CutListFilePlace; null or "" where not known). totals: {"materials": [{"name",
+// "stock": [{"label", "wholes", "cost"}], "cost", "lowerBound", "proven"}], "wholes", "cost",
+// "waste", "remnants", "remnantCount", "lowerBound", "proven"}.
 std::string cutListResult(std::string_view jobJson, std::string_view fileName,
                           std::string_view languageCode, std::string_view date);
 
 // A cut list file read for the form: kind "json" a job, "parts" or "stock" a table as
 // spaltwerk-batch --parts and --stock read it. {"result": "read", "cutList": {"lossPerCut",
-// "trim", "remnant", "text", "stock": [{"size", "count", "cost", "name", "offcut"}], "parts":
-// [{"size", "count", "name"}]}, "json", "partsCsv", "stockCsv"}: the values as the form shows
-// them (texts, "" where left out), and the files the page saves, each as the command line's
-// writers make it; or {"result": "fileError", "message"}.
+// "trim", "remnant", "text", "materials": [{"name", "lossPerCut", "trim", "remnant"}], "stock":
+// [{"size", "count", "cost", "name", "offcut", "material"}], "parts": [{"size", "count", "name",
+// "material", "stock"}]}, "notes", "json", "partsCsv", "stockCsv"}: the values as the form shows
+// them (texts, "" where left out; a part's stock names in one text, "|" between them, as a
+// table's cell holds them), what a table's reader notes of it (columns passed over, read as
+// Windows-1252), a line each, and the files the page saves, each as the command line's writers
+// make it; or {"result": "fileError", "message", "place"}.
 std::string cutListFiles(std::string_view content, std::string_view kind, std::string_view fileName,
                          std::string_view languageCode);
 
