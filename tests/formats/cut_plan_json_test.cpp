@@ -11,7 +11,7 @@
 #include <spaltwerk/formats/json_writer.h>
 
 #include "checked_cut_list.h"
-#include "json_text_writer.h"
+#include "json/json_text_writer.h"
 
 namespace spaltwerk::formats {
 namespace {

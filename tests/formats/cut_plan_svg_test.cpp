@@ -17,9 +17,9 @@
 
 #include "checked_cut_list.h"
 #include "cut_plan_fixture.h"
-#include "diagram_layout.h"
+#include "diagram/diagram_layout.h"
 #include "plan_fixture.h"
-#include "text_measure.h"
+#include "diagram/text_measure.h"
 
 namespace spaltwerk::formats {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "diagram_layout.h"
+#include "diagram/diagram_layout.h"
 #include "plan_fixture.h"
-#include "window_diagram.h"
+#include "diagram/window_diagram.h"
 
 namespace spaltwerk::formats {
 namespace {

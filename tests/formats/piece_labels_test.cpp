@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "piece_labels.h"
+#include "diagram/piece_labels.h"
 #include "seeded_random.h"
-#include "text_measure.h"
+#include "diagram/text_measure.h"
 
 namespace spaltwerk::formats {
 namespace {

@@ -14,8 +14,8 @@
 #include <spaltwerk/formats/svg_writer.h>
 
 #include "plan_fixture.h"
-#include "text_measure.h"
-#include "xml_writer.h"
+#include "diagram/text_measure.h"
+#include "diagram/xml_writer.h"
 
 namespace spaltwerk::formats {
 namespace {

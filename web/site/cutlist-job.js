@@ -1,102 +1,102 @@
 // The cut list form's job: the cells as typed, and the cut list's JSON (docs/cut-list.schema.json)
 // that the solver's module reads from them. Every value goes to the module as the text typed,
-// so that a bad one gets the module's message, naming its place, exactly as spaltwerk-batch
-// names it in a file of that JSON.
+// so that a bad one gets the module's message and place, exactly as spaltwerk-batch reads a file
+// of that JSON.
 
-// The columns of the two tables, in the order shown, pasted and kept.
-export const STOCK_COLUMNS = ['size', 'count', 'cost', 'name', 'offcut'];
-export const PART_COLUMNS = ['size', 'count', 'name'];
-export const COLUMNS = { stock: STOCK_COLUMNS, parts: PART_COLUMNS };
-// The job's figures beside the tables.
-export const FIGURES = ['lossPerCut', 'trim', 'remnant'];
-// The cells that hold numbers (a decimal comma taken for a point).
-const NUMBER_CELLS = new Set(['size', 'count', 'cost', ...FIGURES]);
+import { COLUMNS, FIGURES, ROW_FIELDS, TABLES, blankValue, fieldOf, given, jobValue, withPoint } from './cutlist-fields.js';
 
 // The name the form's job goes by in the module's messages, and the job file Save writes.
 export const FORM_FILE = 'cutlist.json';
 
 export function blankRow(table) {
-  return Object.fromEntries(COLUMNS[table].map((column) => [column, column === 'offcut' ? false : '']));
+  return Object.fromEntries(ROW_FIELDS[table].map((field) => [field.key, blankValue(field)]));
 }
 
+// The form: the figures and text line, the tables, and the settings by material that a file
+// brought ({ name, lossPerCut, trim, remnant }, texts, '' where left out): not typed in the form,
+// kept so that a file opened and saved again loses nothing.
 export function blankCutList() {
-  return { lossPerCut: '', trim: '', remnant: '', text: '', stock: [blankRow('stock')], parts: [blankRow('parts')] };
+  return { lossPerCut: '', trim: '', remnant: '', text: '', materials: [], stock: [blankRow('stock')], parts: [blankRow('parts')] };
 }
 
 export function isBlankRow(row) {
   return Object.values(row).every((value) => value === false || String(value).trim() === '');
 }
 
-// A number typed the German way, "1234,5", as the point the job's JSON takes; anything else as
-// it stands, for the module to judge.
-export function withPoint(text) {
-  return /^\s*\d*,\d*\s*$/.test(text) && /\d/.test(text) ? text.replace(',', '.') : text;
-}
-
-const given = (text) => String(text).trim() !== '';
-
 // The job's JSON for the form, and for each table which of its rows each entry came from (blank
-// rows are left out). A cell that must hold something (a size, a part's count) goes as typed
-// even when blank, so that the module says what is missing where.
+// rows are left out).
 export function cutListJob(form) {
   const job = {};
   for (const figure of FIGURES) if (given(form[figure])) job[figure] = withPoint(form[figure]);
   if (form.text !== '') job.text = form.text;
-  const rows = { stock: [], parts: [] };
-  job.stock = [];
-  form.stock.forEach((row, index) => {
-    if (isBlankRow(row)) return;
-    const entry = { size: withPoint(row.size) };
-    if (given(row.count)) entry.count = withPoint(row.count);
-    if (given(row.cost)) entry.cost = withPoint(row.cost);
-    if (row.name !== '') entry.name = row.name;
-    if (row.offcut) entry.offcut = true;
-    job.stock.push(entry);
-    rows.stock.push(index);
-  });
-  job.parts = [];
-  form.parts.forEach((row, index) => {
-    if (isBlankRow(row)) return;
-    const entry = { size: withPoint(row.size), count: withPoint(row.count) };
-    if (row.name !== '') entry.name = row.name;
-    job.parts.push(entry);
-    rows.parts.push(index);
-  });
+  if (form.materials.length > 0) {
+    job.materials = form.materials.map((material) => {
+      const settings = { name: material.name };
+      for (const figure of FIGURES) if (given(material[figure])) settings[figure] = material[figure];
+      return settings;
+    });
+  }
+  const rows = {};
+  for (const table of TABLES) {
+    job[table] = [];
+    rows[table] = [];
+    form[table].forEach((row, index) => {
+      if (isBlankRow(row)) return;
+      const entry = {};
+      for (const field of ROW_FIELDS[table]) {
+        const value = jobValue(field, row[field.key]);
+        if (value !== undefined) entry[field.key] = value;
+      }
+      job[table].push(entry);
+      rows[table].push(index);
+    });
+  }
   return { json: JSON.stringify(job), rows };
 }
 
-// The form's cells of a job as the module read it ({ cutList } of its answer); tables keep one
-// row at least, to type into.
+// The form of a job as the module read it ({ cutList } of its answer), or as it was kept; tables
+// keep one row at least, to type into.
 export function formOf(cutList) {
+  const text = (value) => value ?? '';
   const table = (name) => {
-    const rows = (cutList[name] ?? []).map((row) => ({ ...blankRow(name), ...row }));
+    const rows = (cutList[name] ?? []).map((row) => ({ ...blankRow(name), ...pick(row, COLUMNS[name]) }));
     return rows.length > 0 ? rows : [blankRow(name)];
   };
   return {
-    lossPerCut: cutList.lossPerCut ?? '',
-    trim: cutList.trim ?? '',
-    remnant: cutList.remnant ?? '',
-    text: cutList.text ?? '',
+    ...Object.fromEntries([...FIGURES, 'text'].map((key) => [key, text(cutList[key])])),
+    materials: (cutList.materials ?? []).map((material) =>
+      Object.fromEntries(['name', ...FIGURES].map((key) => [key, text(material[key])])),
+    ),
     stock: table('stock'),
     parts: table('parts'),
   };
 }
 
-const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-
-// The cell a message of the module names, for a job of cutListJob's with those rows: { table,
-// row, column } or { figure } (lossPerCut, trim, remnant, text); null where it names none.
-export function placeOf(message, rows, fileName = FORM_FILE) {
-  const prefix = `^${escaped(fileName)}: `;
-  const cell = new RegExp(`${prefix}(stock|parts)\\[(\\d+)\\]\\.(\\w+): `).exec(message);
-  if (cell) {
-    const [, table, index, column] = cell;
-    const row = rows[table][Number(index)];
-    return row === undefined || !COLUMNS[table].includes(column) ? null : { table, row, column };
-  }
-  const figure = new RegExp(`${prefix}(lossPerCut|trim|remnant|text): `).exec(message);
-  return figure ? { figure: figure[1] } : null;
+// The keys of an object that are given, of those asked for.
+function pick(object, keys) {
+  return Object.fromEntries(keys.filter((key) => object[key] !== undefined).map((key) => [key, object[key]]));
 }
 
-// Whether a cell of this column holds a number.
-export const isNumberCell = (column) => NUMBER_CELLS.has(column);
+// The cell of the form that a place in the job's JSON (the module's answer's place: list, entry,
+// field) names, for a job of cutListJob's with those rows: { table, row, column }, or { figure }
+// (lossPerCut, trim, remnant, text) for a value of the job itself; null where it names none (a
+// material's settings, the file's syntax).
+export function placeOf(place, rows) {
+  if (!place) return null;
+  if (!place.list) return [...FIGURES, 'text'].includes(place.field) ? { figure: place.field } : null;
+  const row = Object.hasOwn(rows, place.list) && Number.isInteger(place.entry) ? rows[place.list][place.entry] : undefined;
+  return row === undefined || !fieldOf(place.list, place.field) ? null : { table: place.list, row, column: place.field };
+}
+
+// The materials named in the form, each once (compared after trimming blanks, as the module
+// compares them), in the order first named: in the tables, then in the file's settings.
+export function materialsOf(form) {
+  const names = new Set();
+  for (const table of TABLES) {
+    const columns = ROW_FIELDS[table].filter((field) => field.kind === 'material').map((field) => field.key);
+    for (const row of form[table]) for (const column of columns) names.add(row[column].trim());
+  }
+  for (const material of form.materials) names.add(material.name.trim());
+  names.delete('');
+  return [...names];
+}

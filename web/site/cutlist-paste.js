@@ -2,7 +2,8 @@
 // tabs, a cell in double quotes where it holds either (as spreadsheets copy them). The block
 // fills the table from the cell pasted into, rightwards and downwards, with rows added as needed.
 
-import { COLUMNS, blankRow } from './cutlist-job.js';
+import { ROW_FIELDS, pastedValue } from './cutlist-fields.js';
+import { blankRow } from './cutlist-job.js';
 
 // The rows of cells of a pasted text; null for a single value, which the cell takes as it is.
 export function pastedCells(text) {
@@ -43,24 +44,22 @@ export function pastedCells(text) {
   return rows.length > 0 ? rows : null;
 }
 
-const OFFCUT_WORDS = /^\s*(1|x|ja|j|yes|y|true|wahr)\s*$/i;
-
 // The table's rows with the cells pasted from (row, column) on: { rows, pasted, cut }, pasted
 // the number of rows filled, cut whether cells lay beyond the table's last column.
 export function pasteInto(rows, table, row, column, cells) {
-  const columns = COLUMNS[table];
-  const first = columns.indexOf(column);
+  const fields = ROW_FIELDS[table];
+  const first = fields.findIndex((field) => field.key === column);
   const filled = rows.map((existing) => ({ ...existing }));
   let cut = false;
   cells.forEach((values, i) => {
     while (filled.length <= row + i) filled.push(blankRow(table));
     values.forEach((value, j) => {
-      const name = columns[first + j];
-      if (name === undefined) {
+      const field = fields[first + j];
+      if (field === undefined) {
         cut ||= value.trim() !== '';
         return;
       }
-      filled[row + i][name] = name === 'offcut' ? OFFCUT_WORDS.test(value) : value;
+      filled[row + i][field.key] = pastedValue(field, value);
     });
   });
   return { rows: filled, pasted: cells.length, cut };

@@ -1,15 +1,18 @@
-// The cut list's two tables on screen: one <tr> a row of the form's cells, rows added and
-// removed by the pointer and the keyboard (Enter goes down a row and past the last one adds
-// one, Ctrl+Delete removes one), spreadsheet cells pasted in. Cells are set as values: a name
-// is text.
+// The cut list's two tables on screen, made from their fields (cutlist-fields.js): a heading
+// row, one <tr> a row of the form's cells, rows added and removed by the pointer and the
+// keyboard (Enter goes down a row and past the last one adds one, Ctrl+Delete removes one),
+// spreadsheet cells pasted in, a material cell offering the materials named so far. Cells are
+// set as values: a name is text.
 
-import { COLUMNS, blankRow, isNumberCell } from './cutlist-job.js';
+import { COLUMNS, ROW_FIELDS, TABLES, fieldOf } from './cutlist-fields.js';
+import { blankRow, materialsOf } from './cutlist-job.js';
 import { pasteInto, pastedCells } from './cutlist-paste.js';
 
-// bodies, addButtons: the tables' <tbody> and Add row buttons by 'stock' and 'parts'; cells():
-// the form's rows by table (changed in place); t(key, ...args): the page's texts; changed(now):
-// the rows changed (now: keep them at once); pasted(rows, cut): cells were pasted.
-export function createCutListTables({ bodies, addButtons, cells, t, changed, pasted }) {
+// heads, bodies, addButtons: the tables' <thead>, <tbody> and Add row buttons by 'stock' and
+// 'parts'; materialList: the <datalist> the material cells offer; cells(): the form (its rows
+// changed in place); t(key, ...args): the page's texts; changed(now): the rows changed (now:
+// keep them at once); pasted(rows, cut): cells were pasted.
+export function createCutListTables({ heads, bodies, addButtons, materialList, cells, t, changed, pasted }) {
   function cell(table, row, column) {
     return bodies[table].children[row]?.querySelector(`[data-column="${column}"]`) ?? null;
   }
@@ -20,22 +23,23 @@ export function createCutListTables({ bodies, addButtons, cells, t, changed, pas
     number.scope = 'row';
     number.textContent = String(index + 1);
     tr.append(number);
-    for (const column of COLUMNS[table]) {
+    for (const { key: column, kind } of ROW_FIELDS[table]) {
       const td = document.createElement('td');
       const input = document.createElement('input');
       Object.assign(input.dataset, { table, row: String(index), column });
-      if (column === 'offcut') {
+      if (kind === 'check') {
         input.type = 'checkbox';
-        input.checked = row.offcut;
+        input.checked = row[column];
         td.className = 'check';
       } else {
         input.value = row[column];
         input.autocomplete = 'off';
         input.spellcheck = false;
-        if (isNumberCell(column)) {
+        if (kind === 'number') {
           input.className = 'number';
           input.inputMode = 'decimal';
         }
+        if (kind === 'material') input.setAttribute('list', materialList.id);
       }
       input.setAttribute('aria-label', t('cell', t(`column_${column}`), index + 1));
       td.append(input);
@@ -53,10 +57,46 @@ export function createCutListTables({ bodies, addButtons, cells, t, changed, pas
     return tr;
   }
 
+  function headRow(table) {
+    const tr = document.createElement('tr');
+    const hidden = (text) => {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      const span = document.createElement('span');
+      span.className = 'vh';
+      span.textContent = text;
+      th.append(span);
+      return th;
+    };
+    tr.append(hidden(t('rowNumber')));
+    for (const column of COLUMNS[table]) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.dataset.column = column;
+      th.textContent = t(`column_${column}`);
+      tr.append(th);
+    }
+    tr.append(hidden(t('removeRowHead')));
+    return tr;
+  }
+
+  // The materials the material cells offer: those named in either table or the file's settings.
+  function offerMaterials() {
+    materialList.replaceChildren(
+      ...materialsOf(cells()).map((name) => {
+        const option = document.createElement('option');
+        option.value = name;
+        return option;
+      }),
+    );
+  }
+
   function render(table) {
+    heads[table].replaceChildren(headRow(table));
     const rows = document.createDocumentFragment();
     cells()[table].forEach((row, index) => rows.append(rowElement(table, row, index)));
     bodies[table].replaceChildren(rows);
+    offerMaterials();
   }
 
   function focusCell(table, row, column) {
@@ -99,7 +139,7 @@ export function createCutListTables({ bodies, addButtons, cells, t, changed, pas
 
   function onPaste(event) {
     const { table, row, column } = event.target.dataset;
-    if (!table || column === 'offcut') return;
+    if (!table || fieldOf(table, column)?.kind === 'check') return;
     const block = pastedCells(event.clipboardData?.getData('text/plain') ?? '');
     if (!block) return;
     event.preventDefault();
@@ -111,7 +151,13 @@ export function createCutListTables({ bodies, addButtons, cells, t, changed, pas
     pasted(filled.pasted, filled.cut);
   }
 
-  for (const table of ['stock', 'parts']) {
+  // A material typed is offered once it is committed, not while it is being typed.
+  function onChange(event) {
+    const { table, column } = event.target.dataset;
+    if (table && fieldOf(table, column)?.kind === 'material') offerMaterials();
+  }
+
+  for (const table of TABLES) {
     addButtons[table].addEventListener('click', () => addRow(table));
     bodies[table].addEventListener('click', (event) => {
       const button = event.target.closest('.remove-row');
@@ -119,7 +165,8 @@ export function createCutListTables({ bodies, addButtons, cells, t, changed, pas
     });
     bodies[table].addEventListener('keydown', onKeyDown);
     bodies[table].addEventListener('paste', onPaste);
+    bodies[table].addEventListener('change', onChange);
   }
 
-  return { render, cell, focusCell };
+  return { render, cell, focusCell, offerMaterials };
 }

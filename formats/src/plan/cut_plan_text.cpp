@@ -1,0 +1,278 @@
+#include <spaltwerk/formats/cut_plan_text.h>
+
+#include <algorithm>
+
+#include "plan/cut_plan_patterns.h"
+#include "plan/cut_plan_remnants.h"
+#include "plan/cut_plan_words.h"
+#include "plan/single_line.h"
+
+namespace spaltwerk::formats {
+
+namespace {
+
+using engine::CutList;
+using engine::CutWhole;
+using engine::Decimal;
+
+constexpr std::string_view kTimes = " \xC3\x97 ";  // " × "
+
+std::string padded(const std::string& text, std::size_t width) {
+    return std::string(width - std::min(width, text.size()), ' ') + text;
+}
+
+// A column of lengths lined up at their points: the units right-aligned, the places after them
+// left-aligned.
+class LengthColumn {
+  public:
+    void add(const std::string& length) {
+        const std::size_t point = std::min(length.find('.'), length.size());
+        units_ = std::max(units_, point);
+        places_ = std::max(places_, length.size() - point);
+    }
+
+    std::string cell(const std::string& length) const {
+        const std::size_t point = std::min(length.find('.'), length.size());
+        const std::string aligned = padded(length, units_ - point + length.size());
+        return aligned + std::string(units_ + places_ - aligned.size(), ' ');
+    }
+
+  private:
+    std::size_t units_ = 0;
+    std::size_t places_ = 0;  // with the point
+};
+
+Decimal times(Decimal value, std::int64_t count) {
+    return {value.thousandths * count};
+}
+
+// A run of equal neighbouring pieces of one whole.
+struct PieceRun {
+    std::size_t part = 0;
+    std::int64_t count = 0;
+};
+
+std::vector<PieceRun> pieceRuns(const CutWhole& whole) {
+    std::vector<PieceRun> runs;
+    for (const std::size_t part : whole.pieces) {
+        if (!runs.empty() && runs.back().part == part) {
+            ++runs.back().count;
+        } else {
+            runs.push_back({part, 1});
+        }
+    }
+    return runs;
+}
+
+class PlanText {
+  public:
+    PlanText(const engine::CheckedCutPlan& plan, bool english)
+        : checked_(plan.cutList()),
+          cutList_(plan.cutList().cutList()),
+          plan_(plan),
+          english_(english),
+          grouped_(byMaterial(checked_)),
+          words_(cutPlanWords(english)) {}
+
+    std::vector<CutPlanTextBlock> blocks() {
+        head();
+        const std::vector<StockPatterns> byStock = patternsByStock(cutList_, plan_.plan());
+        for (std::size_t m = 0; m < checked_.materials().size(); ++m) {
+            const std::vector<const StockPatterns*> stocks = ofMaterial(byStock, m);
+            if (stocks.empty()) {
+                continue;
+            }
+            if (grouped_) {
+                add({materialHeading(checked_, m, words_)}, true);
+                add({""});
+            }
+            for (const StockPatterns* stock : stocks) {
+                add({stockLine(stock->stock, stock->wholes)}, true);
+                for (const CutPattern& pattern : stock->patterns) {
+                    add(patternLines(pattern));
+                }
+                add({""});
+            }
+        }
+        totals(byStock);
+        remnantList();
+        return std::move(blocks_);
+    }
+
+  private:
+    void add(std::vector<std::string> lines, bool keepWithNext = false) {
+        for (std::string& line : lines) {
+            line = singleLine(line);
+        }
+        blocks_.push_back({std::move(lines), keepWithNext});
+    }
+
+    std::vector<const StockPatterns*> ofMaterial(const std::vector<StockPatterns>& byStock,
+                                                 std::size_t material) const {
+        std::vector<const StockPatterns*> stocks;
+        for (const StockPatterns& stock : byStock) {
+            if (checked_.materialOfStock(stock.stock) == material) {
+                stocks.push_back(&stock);
+            }
+        }
+        return stocks;
+    }
+
+    void head() {
+        std::vector<std::string> lines;
+        if (cutList_.text.find_first_not_of(" \t\r\n") != std::string::npos) {
+            lines.push_back(cutList_.text);
+        }
+        lines.push_back(std::string(words_.cutList) + ": " + cutListFacts(cutList_, words_));
+        add(std::move(lines));
+        add({""});
+    }
+
+    std::string inAll(Decimal length) const {
+        return decimalText(length) + " " + std::string(words_.inAll);
+    }
+
+    // "7 bars, 35830.5 in all, cost 168.9"
+    std::string barsLine(std::int64_t wholes, Decimal length, Decimal cost) const {
+        return barsCount(words_, wholes) + ", " + inAll(length) + ", " + std::string(words_.cost) +
+               " " + decimalText(cost);
+    }
+
+    // "KVH 6 m (6000): 3 bars, 18000 in all, cost 54"
+    std::string stockLine(std::size_t stock, std::int64_t wholes) const {
+        const engine::StockType& type = cutList_.stock[stock];
+        return stockHeading(cutList_, stock, english_) + ": " +
+               barsLine(wholes, times(type.size, wholes), times(engine::costOf(type), wholes));
+    }
+
+    std::vector<std::string> patternLines(const CutPattern& pattern) const {
+        const CutWhole& whole = plan_.plan().wholes[pattern.whole];
+        std::vector<std::string> lines = {
+            "  " + barsCount(words_, pattern.count) +
+            (pattern.count > 1 ? ", " + std::string(words_.each) : std::string()) + ":"};
+        const std::vector<PieceRun> runs = pieceRuns(whole);
+        std::size_t countWidth = 0;
+        LengthColumn lengths;
+        for (const PieceRun& run : runs) {
+            countWidth = std::max(countWidth, std::to_string(run.count).size());
+            lengths.add(decimalText(cutList_.parts[run.part].size));
+        }
+        for (const PieceRun& run : runs) {
+            const engine::PartType& part = cutList_.parts[run.part];
+            std::string line = "    " + padded(std::to_string(run.count), countWidth) +
+                               std::string(kTimes) + lengths.cell(decimalText(part.size));
+            if (!part.name.empty()) {
+                line += "  " + part.name;
+            }
+            // No blanks at the end of a line of a part without a name.
+            lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+        }
+        lines.push_back("    " + leftoverText(words_, engine::wholeUseOf(checked_, whole)));
+        return lines;
+    }
+
+    // Each material's stock types and sum with its bound, or that it was not needed.
+    void materialTotals(const std::vector<StockPatterns>& byStock,
+                        std::vector<std::string>& lines) const {
+        for (std::size_t m = 0; m < checked_.materials().size(); ++m) {
+            const std::string heading = "  " + materialTitle(checked_, m, words_) + ": ";
+            const std::vector<const StockPatterns*> stocks = ofMaterial(byStock, m);
+            if (stocks.empty()) {
+                lines.push_back(heading + std::string(words_.notNeeded));
+                continue;
+            }
+            const engine::CutPlanTotals totals = engine::totalsOf(checked_, plan_.plan(), m);
+            std::int64_t wholes = 0;
+            for (const StockPatterns* stock : stocks) {
+                wholes += stock->wholes;
+            }
+            lines.push_back(heading + barsLine(wholes, totals.stockLength, totals.cost) + "; " +
+                            boundText(words_, plan_.materialFigures()[m]));
+            for (const StockPatterns* stock : stocks) {
+                lines.push_back("    " + stockLine(stock->stock, stock->wholes));
+            }
+        }
+    }
+
+    void totals(const std::vector<StockPatterns>& byStock) {
+        add({std::string(words_.totals)}, true);
+        std::vector<std::string> lines;
+        if (grouped_) {
+            materialTotals(byStock, lines);
+        } else {
+            for (const StockPatterns& stock : byStock) {
+                lines.push_back("  " + stockLine(stock.stock, stock.wholes));
+            }
+        }
+        const engine::CutPlanTotals totals = engine::totalsOf(checked_, plan_.plan());
+        lines.push_back("  " + std::string(words_.job) + ": " +
+                        barsLine(static_cast<std::int64_t>(plan_.plan().wholes.size()),
+                                 totals.stockLength, totals.cost));
+        std::string waste =
+            capitalised(std::string(words_.waste)) + " " + decimalText(totals.waste);
+        if (anyRemnantLength()) {
+            waste +=
+                "; " + remnantsCount(words_, totals.remnantCount) + ", " + inAll(totals.remnants);
+        }
+        lines.push_back("  " + waste);
+        lines.push_back("  " + capitalised(boundText(words_, plan_.figures())));
+        add(std::move(lines));
+    }
+
+    bool anyRemnantLength() const {
+        const std::vector<engine::Material>& materials = checked_.materials();
+        return std::any_of(materials.begin(), materials.end(),
+                           [](const engine::Material& material) { return material.remnant; });
+    }
+
+    // The remnants as the stock list reader takes them, one length a line, with their material
+    // where the materials have names.
+    void remnantList() {
+        const std::vector<RemnantCount> remnants = remnantsByLength(checked_, plan_.plan());
+        if (remnants.empty()) {
+            return;
+        }
+        add({""});
+        std::string header(words_.remnantsHeader);
+        if (grouped_) {
+            header.append(",").append(words_.material);
+        }
+        std::vector<std::string> lines = {std::string(words_.remnantsAsStock), header};
+        for (const RemnantCount& remnant : remnants) {
+            std::string line = decimalText(remnant.size) + "," + std::to_string(remnant.count) +
+                               "," + std::string(words_.yes);
+            if (grouped_) {
+                line.append(",").append(csvCell(checked_.materials()[remnant.material].name));
+            }
+            lines.push_back(std::move(line));
+        }
+        add(std::move(lines));
+    }
+
+    const engine::CheckedCutList& checked_;
+    const CutList& cutList_;
+    const engine::CheckedCutPlan& plan_;
+    bool english_;
+    bool grouped_;
+    const CutPlanWords& words_;
+    std::vector<CutPlanTextBlock> blocks_;
+};
+
+}  // namespace
+
+std::vector<CutPlanTextBlock> cutPlanTextBlocks(const engine::CheckedCutPlan& plan, bool english) {
+    return PlanText(plan, english).blocks();
+}
+
+std::string cutPlanText(const engine::CheckedCutPlan& plan, bool english) {
+    std::string text;
+    for (const CutPlanTextBlock& block : cutPlanTextBlocks(plan, english)) {
+        for (const std::string& line : block.lines) {
+            text += line;
+            text += '\n';
+        }
+    }
+    return text;
+}
+
+}  // namespace spaltwerk::formats
