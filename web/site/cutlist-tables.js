@@ -72,7 +72,6 @@ export function createCutListTables({ heads, bodies, addButtons, materialList, c
     for (const column of COLUMNS[table]) {
       const th = document.createElement('th');
       th.scope = 'col';
-      th.dataset.column = column;
       th.textContent = t(`column_${column}`);
       tr.append(th);
     }

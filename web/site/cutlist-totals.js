@@ -37,7 +37,7 @@ export function totalsElements(totals, t) {
       const wholes = material.stock.reduce((sum, stock) => sum + stock.wholes, 0);
       line(t('totalsMaterial', material.name), wholes, material.cost, 'material-total');
     }
-    for (const stock of material.stock) line(stock.label, stock.wholes, stock.cost, '');
+    for (const stock of material.stock) line(stock.label, stock.wholes, stock.cost, named ? 'material-stock' : '');
   }
   line(t('totalsJob'), totals.wholes, totals.cost, 'job-total');
   table.append(caption, thead, body);

@@ -5,7 +5,8 @@
 
 import { EngineClient } from './engine-client.js';
 import { MAX_UNPACKED_BYTES, cutListAddress, parseCutListAddress } from './cutlist-address.js';
-import { FIGURES, FORM_FILE, blankCutList, cutListJob, formOf, placeOf } from './cutlist-job.js';
+import { FIGURES, TABLES } from './cutlist-fields.js';
+import { FORM_FILE, blankCutList, cutListJob, formOf, placeOf } from './cutlist-job.js';
 import { createCutListTables } from './cutlist-tables.js';
 import { totalsElements } from './cutlist-totals.js';
 import { showDiagram } from './diagram.js';
@@ -13,7 +14,7 @@ import { download } from './download.js';
 import { keepSolver } from './minimum.js';
 import { drawPrintout, today } from './print.js';
 import { loadCutList, saveCutList } from './cutlist-store.js';
-import { textOfFile } from './text-file.js';
+import { bytesOfFile, tableText } from './text-file.js';
 import { message } from './texts.js';
 
 // The files the page saves: the job (as spaltwerk-batch reads it), its tables, the plan.
@@ -31,11 +32,17 @@ const byId = (id) => document.getElementById(id);
 // called when whether a plan could be printed changes.
 export function createCutListPage({ available, lang, setLang, onPrintable }) {
   const form = byId('cutlist');
+  const byTable = (suffix) => Object.fromEntries(TABLES.map((table) => [table, byId(`${table}-${suffix}`)]));
   const ui = {
-    rows: { stock: byId('stock-rows'), parts: byId('parts-rows') },
-    add: { stock: byId('stock-add'), parts: byId('parts-add') },
-    csvOpen: { stock: byId('stock-open'), parts: byId('parts-open') },
-    csvSave: { stock: byId('stock-save'), parts: byId('parts-save') },
+    heads: byTable('head'),
+    rows: byTable('rows'),
+    add: byTable('add'),
+    csvOpen: byTable('open'),
+    csvSave: byTable('save'),
+    // What a table's reader said of the file that filled the table.
+    notes: byTable('notes'),
+    materialNames: byId('cutlist-material-names'),
+    materialSettings: byId('cutlist-material-settings'),
     figures: Object.fromEntries([...FIGURES, 'text'].map((key) => [key, byId(`cutlist-${key}`)])),
     calculate: byId('cutlist-calculate'),
     reset: byId('cutlist-reset'),
@@ -87,18 +94,31 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
   }
 
   const tables = createCutListTables({
+    heads: ui.heads,
     bodies: ui.rows,
     addButtons: ui.add,
+    materialList: ui.materialNames,
     cells: () => state.form,
     t,
     changed: (now) => (now ? keepNow() : keep()),
     pasted: (rows, cut) => notice(t('cellsPasted', rows, cut)),
   });
 
+  // The file's settings by material, which the form keeps but does not edit.
+  function showMaterialSettings() {
+    const { materials } = state.form;
+    ui.materialSettings.textContent = materials.length > 0 ? t('materialSettings', materials) : '';
+    ui.materialSettings.hidden = materials.length === 0;
+  }
+
+  function showNotes(table, lines) {
+    ui.notes[table].textContent = lines.join('\n');
+  }
+
   function renderForm() {
-    tables.render('stock');
-    tables.render('parts');
+    for (const table of TABLES) tables.render(table);
     for (const [key, input] of Object.entries(ui.figures)) input.value = state.form[key];
+    showMaterialSettings();
   }
 
   function clearInvalid() {
@@ -147,7 +167,7 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
         // A value the cut list cannot take: the output stays, the cell is marked.
         ui.message.textContent = answer.message;
         ui.summary.textContent = t('cutListBadCell');
-        markPlace(placeOf(answer.message, rows), focus);
+        markPlace(placeOf(answer.place, rows), focus);
         return;
       case 'plan':
       case 'refused':
@@ -236,6 +256,7 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     stopWork();
     state.form = blankCutList();
     renderForm();
+    for (const table of TABLES) showNotes(table, []);
     clearInvalid();
     clearOutput();
     ui.linkOutput.hidden = true;
@@ -267,28 +288,33 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
   function takeCutList(cutList) {
     state.form = formOf(cutList);
     renderForm();
+    for (const table of TABLES) showNotes(table, []);
     keepNow();
     return calculate();
   }
 
   async function openFile(file, kind) {
     const name = file.name;
-    const text = await textOfFile(
+    const bytes = await bytesOfFile(
       file,
       { tooLarge: (size) => size > MAX_UNPACKED_BYTES, tooLargeKey: 'cutListFileTooLarge' },
       notice,
       t,
     );
-    if (text === null) return;
-    const answer = await readFile(text, kind, name);
-    if (!answer) return;
+    if (bytes === null) return;
     if (kind === 'json') {
+      const answer = await readFile(new TextDecoder().decode(bytes), kind, name);
+      if (!answer) return;
       notice(t('opened', name));
       await takeCutList(answer.cutList);
       return;
     }
+    const { text, windows1252 } = tableText(bytes);
+    const answer = await readFile(text, kind, name);
+    if (!answer) return;
     state.form[kind] = formOf(answer.cutList)[kind];
     tables.render(kind);
+    showNotes(kind, [...(windows1252 ? [t('readAsWindows1252', name)] : []), ...answer.notes]);
     keepNow();
     notice(t('opened', name));
   }
@@ -355,7 +381,7 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
   function onInput(event) {
     const input = event.target;
     const { table, row, column } = input.dataset;
-    if (table) state.form[table][Number(row)][column] = column === 'offcut' ? input.checked : input.value;
+    if (table) state.form[table][Number(row)][column] = input.type === 'checkbox' ? input.checked : input.value;
     else {
       const key = Object.keys(ui.figures).find((name) => ui.figures[name] === input);
       if (!key) return;
@@ -378,7 +404,7 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
         calculate();
       }
     });
-    for (const table of ['stock', 'parts']) {
+    for (const table of TABLES) {
       ui.csvOpen[table].addEventListener('click', () => {
         state.opening = table;
         ui.openFile.accept = '.csv,.tsv,.txt,text/csv,text/plain';
@@ -418,8 +444,8 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
   // The page's language changed: the tables are labelled anew, and a plan or refusal on screen
   // is calculated again in it, so that its lines, diagram and printout follow.
   function languageChanged() {
-    tables.render('stock');
-    tables.render('parts');
+    for (const table of TABLES) tables.render(table);
+    showMaterialSettings();
     if (!available) notice(t('cutListNoSolver'));
     if (state.shown) calculate({ focus: false });
   }

@@ -11,6 +11,19 @@ const wholesEN = (n) => (n === 1 ? '1 whole' : `${n} wholes`);
 // "with k wholes fewer": German takes the dative.
 const fewerDE = (k) => (k === 1 ? 'einem Ganzen' : `${k} Ganzen`);
 
+// A file's settings by material ({ name, and a figure's text by its key, '' where not given}),
+// "„Latte“: Schnittverlust 2, Besäumung 0" with the figures' labels of that language, or what a
+// material without values of its own takes.
+const settingsOf = (materials, lang, none) =>
+  materials
+    .map((material) => {
+      const values = Object.keys(material)
+        .filter((key) => key !== 'name' && material[key] !== '')
+        .map((key) => `${TEXTS[lang][key]} ${material[key]}`);
+      return `${quoted[lang](material.name)}: ${values.length > 0 ? values.join(', ') : none}`;
+    })
+    .join('; ');
+
 export const TEXTS = {
   D: {
     tagline: 'Zerlege jede Latte',
@@ -95,14 +108,17 @@ export const TEXTS = {
     windowTab: 'Gleiche Ganze',
     cutListTab: 'Zuschnittliste',
     formChoice: 'Formular',
-    stockTable: 'Material',
+    stockTable: 'Stäbe',
     partsTable: 'Teile',
     stockHint: 'Anzahl leer: so viele wie nötig. Preis leer: die Länge.',
+    partsHint: 'Nur aus Stab: Namen von Stäben, getrennt durch |; leer: jeder Stab aus dem Material des Teils.',
     column_size: 'Länge',
     column_count: 'Anzahl',
     column_cost: 'Preis',
     column_name: 'Name',
     column_offcut: 'Reststück',
+    column_material: 'Material',
+    column_stock: 'Nur aus Stab',
     rowNumber: 'Zeile',
     removeRowHead: 'Entfernen',
     cell: (column, row) => `${column}, Zeile ${row}`,
@@ -111,6 +127,8 @@ export const TEXTS = {
     lossPerCut: 'Schnittverlust',
     trim: 'Besäumung',
     remnant: 'Restlänge',
+    materialSettings: (materials) =>
+      `Eigene Werte je Material aus der Datei, beim Speichern behalten: ${settingsOf(materials, 'D', 'die Werte des Auftrags')}.`,
     openCsv: 'CSV öffnen …',
     saveCsv: 'CSV speichern',
     cutListLines: 'Zuschnittplan, Zeilen für die Säge',
@@ -137,6 +155,8 @@ export const TEXTS = {
       `${rows === 1 ? '1 Zeile' : `${rows} Zeilen`} eingefügt.${cut ? ' Zellen rechts der letzten Spalte wurden weggelassen.' : ''}`,
     cutListFileRefused: (detail) => `${detail} – nichts geändert.`,
     cutListFileTooLarge: (name) => `${quoted.D(name)} ist größer als 16 MB und kann keine Zuschnittliste sein. Nichts geändert.`,
+    // As the tables' reader words it where it sees the file's bytes.
+    readAsWindows1252: (name) => `${name}: als Windows-1252 gelesen, da kein UTF-8`,
     cutListAddressUnreadable: () => 'Die Adresse enthält keine lesbare Zuschnittliste. Nichts geändert.',
     cutListAddressTooLarge: () => 'Die Zuschnittliste in der Adresse ist größer als 16 MB. Nichts geändert.',
     cutListAddressUnknown: (name) => `Die Adresse nennt nach der Zuschnittliste ${quoted.D(name)}; möglich ist nur lang. Nichts geändert.`,
@@ -226,11 +246,14 @@ export const TEXTS = {
     stockTable: 'Stock',
     partsTable: 'Parts',
     stockHint: 'Count blank: as many as needed. Price blank: the length.',
+    partsHint: "Only from stock: names of stock, separated by |; blank: any stock of the part's material.",
     column_size: 'Length',
     column_count: 'Count',
     column_cost: 'Price',
     column_name: 'Name',
     column_offcut: 'Offcut',
+    column_material: 'Material',
+    column_stock: 'Only from stock',
     rowNumber: 'Row',
     removeRowHead: 'Remove',
     cell: (column, row) => `${column}, row ${row}`,
@@ -239,6 +262,8 @@ export const TEXTS = {
     lossPerCut: 'Loss per cut',
     trim: 'Trim',
     remnant: 'Remnant length',
+    materialSettings: (materials) =>
+      `Settings by material from the file, kept when saved: ${settingsOf(materials, 'E', "the job's values")}.`,
     openCsv: 'Open CSV …',
     saveCsv: 'Save CSV',
     cutListLines: 'Cutting plan, lines for the saw',
@@ -265,6 +290,7 @@ export const TEXTS = {
       `${rows === 1 ? '1 row' : `${rows} rows`} pasted.${cut ? ' Cells right of the last column were left out.' : ''}`,
     cutListFileRefused: (detail) => `${detail} – nothing changed.`,
     cutListFileTooLarge: (name) => `${quoted.E(name)} is larger than 16 MB and cannot be a cut list. Nothing changed.`,
+    readAsWindows1252: (name) => `${name}: read as Windows-1252, not being UTF-8`,
     cutListAddressUnreadable: () => 'The address holds no readable cut list. Nothing changed.',
     cutListAddressTooLarge: () => 'The cut list in the address is larger than 16 MB. Nothing changed.',
     cutListAddressUnknown: (name) => `After the cut list the address names ${quoted.E(name)}; only lang may follow. Nothing changed.`,
