@@ -1,9 +1,12 @@
 // The cut list form of the served site in Debian's headless chromium: a cut list typed key by
-// key, pasted from a spreadsheet, opened from files and from an address gives spaltwerk-batch's
-// lines, JSON and diagram in both languages; saved back it is the same bytes; refusals and bad
-// cells show the command line's messages; Reset stops the solver's work; the cut list is kept
-// across a reload, works offline, fits a phone, prints, passes axe-core; hostile names stay text.
-// Skipped, saying so, where the site was built without the solver.
+// key (of one material, and of several with a part cut only from a named stock), pasted from a
+// spreadsheet, opened from files and from an address gives spaltwerk-batch's lines, JSON and
+// diagram in both languages; saved back it is the same bytes, a file's settings by material
+// with it; a table's file shows what its reader says of it; refusals and bad cells show the
+// command line's messages, the cell marked from the answer's place; Reset stops the solver's
+// work; the cut list is kept across a reload, works offline, fits a phone, prints, passes
+// axe-core; hostile names stay text. Skipped, saying so, where the site was built without the
+// solver.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -15,17 +18,26 @@ import { after, before, describe, test } from 'node:test';
 import { deflateRawSync } from 'node:zlib';
 
 import { SOLVER_FILES } from '../../web/build-site.mjs';
+import { COLUMNS } from '../../web/site/cutlist-fields.js';
 import { FORM_FILE, blankCutList, cutListJob, formOf } from '../../web/site/cutlist-job.js';
 import { message } from '../../web/site/texts.js';
 import { PHONE, chooseFile, cutListAnswered, cutListShown, downloaded, eventually, launchBrowser, serveSite, showCutList, withPage } from './lib/browser.mjs';
 import { NO_SOLVER, hasSolver, loadMinimum } from './lib/minimum.mjs';
-import { runNativeCutList } from './lib/native.mjs';
+import { runNativeCutList, runNativeTables } from './lib/native.mjs';
 import { ROOT, SITE } from './lib/paths.mjs';
 import { HOSTILE_NAMES } from './lib/random-cut-lists.mjs';
 
 const require = createRequire(import.meta.url);
 const AXE = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const ROOF = readFileSync(join(ROOT, 'tests', 'formats', 'cut_plans', 'roof.cutlist.json'), 'utf8');
+// Two materials, one part only from a named stock, and settings of one material of its own.
+const MATERIALS = readFileSync(join(ROOT, 'tests', 'formats', 'cut_lists', 'written', 'materials.json'), 'utf8');
+// A workshop's tables as its spreadsheet saved them: four materials; the parts in Windows-1252
+// with a column the reader passes over.
+const WORKSHOP = {
+  stock: readFileSync(join(ROOT, 'tests', 'golden', 'cut_lists', 'werkstatt-material.csv')),
+  parts: readFileSync(join(ROOT, 'tests', 'golden', 'cut_lists', 'werkstatt-teile.csv')),
+};
 const MARKUP = '<script>window.__pwned=1</script>"><img src=x onerror="window.__pwned=1">';
 
 let browser;
@@ -88,10 +100,9 @@ describe('the cut list on the page', { skip }, () => {
         await showCutList(page);
         await page.focus('#stock-rows input[data-column=size]');
         await typeCells(page, ['6000', '4', '27,5', 'KVH 6 m']);
-        // To the row's remove button, then Add row: the new row's first cell takes the focus.
-        await page.keyboard.press('Tab');
-        await page.keyboard.press('Tab');
-        await page.keyboard.press('Tab');
+        // Past the offcut and the material to the row's remove button, then Add row: the new
+        // row's first cell takes the focus.
+        for (let i = 0; i < 4; i += 1) await page.keyboard.press('Tab');
         await page.keyboard.press('Enter');
         await typeCells(page, ['2650', '1', '', 'Lager', '']);
         await page.keyboard.press('Space');
@@ -111,10 +122,10 @@ describe('the cut list on the page', { skip }, () => {
           ...blankCutList(),
           lossPerCut: '3', trim: '10', remnant: '500', text: 'Dachstuhl <Haus> 3',
           stock: [
-            { size: '6000', count: '4', cost: '27,5', name: 'KVH 6 m', offcut: false },
-            { size: '2650', count: '1', cost: '', name: 'Lager', offcut: true },
+            { size: '6000', count: '4', cost: '27,5', name: 'KVH 6 m', offcut: false, material: '' },
+            { size: '2650', count: '1', cost: '', name: 'Lager', offcut: true, material: '' },
           ],
-          parts: [{ size: '2408', count: '5', name: 'Sparren' }, { size: '1100,5', count: '3', name: 'Pfette' }],
+          parts: [{ size: '2408', count: '5', name: 'Sparren', material: '', stock: '' }, { size: '1100,5', count: '3', name: 'Pfette', material: '', stock: '' }],
         };
         const seen = await cutListShown(page);
         assert.deepEqual([seen.stock, seen.parts], [form.stock, form.parts]);
@@ -136,15 +147,149 @@ describe('the cut list on the page', { skip }, () => {
       await page.keyboard.press('Control+V');
       const seen = await cutListShown(page);
       assert.deepEqual(seen.parts, [
-        { size: '2408', count: '5', name: 'Sparren' },
-        { size: '1100,5', count: '3', name: 'Pfette' },
-        { size: '780', count: '5', name: 'Kopf\tband' },
+        { size: '2408', count: '5', name: 'Sparren', material: '', stock: '' },
+        { size: '1100,5', count: '3', name: 'Pfette', material: '', stock: '' },
+        { size: '780', count: '5', name: 'Kopf\tband', material: '', stock: '' },
       ]);
       assert.deepEqual(seen.stock.map((row) => row.offcut), [false, true]);
       assert.equal(seen.notice, message('D', ['cellsPasted', 2, false]));
       await cutListAnswered(page, () => page.click('#cutlist-calculate'));
       const form = { ...blankCutList(), stock: seen.stock, parts: seen.parts };
       await assertNative(page, cutListJob(form).json, 'D');
+    });
+  });
+
+  test('several materials typed key by key: a material cell offers those named, a part is cut only from the stock it names', async () => {
+    // A row as typed: a cell each, Tab between; the offcut checkbox left as it is.
+    const row = (table, cells) => Object.fromEntries(COLUMNS[table].map((column, i) => [column, column === 'offcut' ? false : cells[i]]));
+    const stock = [
+      ['6000', '', '30', '6 m', '', 'KVH 60×160'],
+      ['5000', '', '26', '5 m', '', 'KVH 60×160'],
+      ['3000', '', '', 'Latte', '', 'Latte 30×50'],
+    ];
+    const parts = [
+      ['5500', '4', 'Sparren', 'KVH 60×160', '6 m'],
+      ['2400', '3', 'Pfette', ' KVH 60×160 ', ''],
+      ['750', '12', 'Lattung', 'Latte 30×50', ''],
+    ];
+    await withPage(browser, server.url, {}, async ({ page }) => {
+      await page.goto(server.url);
+      await showCutList(page);
+      for (const [table, rows] of [['stock', stock], ['parts', parts]]) {
+        await page.focus(`#${table}-rows input[data-column=size]`);
+        for (const [i, cells] of rows.entries()) {
+          // Add row puts the cursor in the new row's first cell.
+          if (i > 0) await page.click(`#${table}-add`);
+          await typeCells(page, cells);
+        }
+      }
+      await page.fill('#cutlist-lossPerCut', '3');
+      const offered = await page.evaluate(() => {
+        const input = document.querySelector('#parts-rows input[data-column=material]');
+        return { list: input.list?.id, names: [...input.list.options].map((option) => option.value) };
+      });
+      assert.deepEqual(offered, { list: 'cutlist-material-names', names: ['KVH 60×160', 'Latte 30×50'] });
+      await cutListAnswered(page, () => page.click('#cutlist-calculate'));
+      const form = { ...blankCutList(), lossPerCut: '3', stock: stock.map((cells) => row('stock', cells)), parts: parts.map((cells) => row('parts', cells)) };
+      const seen = await cutListShown(page);
+      assert.deepEqual([seen.stock, seen.parts], [form.stock, form.parts]);
+      const json = cutListJob(form).json;
+      assert.deepEqual(JSON.parse(json).parts[0].stock, ['6 m']);
+      await assertNative(page, json, 'D');
+      // The totals: a line for each material, then its stock.
+      assert.deepEqual(
+        await page.$$eval('#cutlist-totals .material-total th', (cells) => cells.map((cell) => cell.textContent)),
+        [message('D', ['totalsMaterial', 'KVH 60×160']), message('D', ['totalsMaterial', 'Latte 30×50'])],
+      );
+      await cutListAnswered(page, () => page.click('#language'));
+      await assertNative(page, json, 'E');
+    });
+  });
+
+  test('cells with a material and a stock column pasted from a spreadsheet fill a table in its column order', async () => {
+    await withPage(browser, server.url, { permissions: ['clipboard-read', 'clipboard-write'] }, async ({ page }) => {
+      await page.goto(server.url);
+      await showCutList(page);
+      await page.evaluate(() => navigator.clipboard.writeText('Länge\tAnzahl\tPreis\tName\tRest\tMaterial\r\n6000\t\t30\t6 m\tnein\tKVH 60×160\r\n5000\t\t26\t5 m\tnein\tKVH 60×160\r\n3000\t\t\tLatte\tnein\tLatte 30×50\r\n'));
+      await page.focus('#stock-rows input[data-column=size]');
+      await page.keyboard.press('Control+V');
+      await page.evaluate(() => navigator.clipboard.writeText('5500\t4\tSparren\tKVH 60×160\t6 m\n750\t12\tLattung\tLatte 30×50\t\n'));
+      await page.focus('#parts-rows input[data-column=size]');
+      await page.keyboard.press('Control+V');
+      const seen = await cutListShown(page);
+      assert.deepEqual(seen.stock.map((row) => [row.name, row.material]), [['6 m', 'KVH 60×160'], ['5 m', 'KVH 60×160'], ['Latte', 'Latte 30×50']]);
+      assert.deepEqual(seen.parts, [
+        { size: '5500', count: '4', name: 'Sparren', material: 'KVH 60×160', stock: '6 m' },
+        { size: '750', count: '12', name: 'Lattung', material: 'Latte 30×50', stock: '' },
+      ]);
+      assert.equal(seen.notice, message('D', ['cellsPasted', 2, false]));
+      assert.deepEqual(await page.$$eval('#cutlist-material-names option', (options) => options.map((option) => option.value)), ['KVH 60×160', 'Latte 30×50']);
+      await cutListAnswered(page, () => page.click('#cutlist-calculate'));
+      await assertNative(page, cutListJob({ ...blankCutList(), stock: seen.stock, parts: seen.parts }).json, 'D');
+    });
+  });
+
+  test('a job with settings by material opened from a file: planned as the command line plans it, the settings said and kept, saved and linked back the same bytes', async () => {
+    const canonical = solver.cutListFiles(MATERIALS, 'json', FORM_FILE, 'D');
+    assert.equal(canonical.json, MATERIALS);
+    await withPage(browser, server.url, { permissions: ['clipboard-read', 'clipboard-write'] }, async ({ context, page }) => {
+      await page.goto(server.url);
+      await showCutList(page);
+      await cutListAnswered(page, () => chooseFile(page, '#cutlist-open', { name: 'materials.json', mimeType: 'application/json', buffer: Buffer.from(MATERIALS) }));
+      await assertNative(page, MATERIALS, 'D');
+      const settings = await page.textContent('#cutlist-material-settings');
+      assert.equal(settings, message('D', ['materialSettings', formFrom(MATERIALS).materials]));
+      assert.ok(settings.includes('„Latte 30×50“: Schnittverlust 2, Besäumung 0'), settings);
+      // Kept across a reload with the rest of the form.
+      await page.reload();
+      await page.waitForSelector('#parts-rows tr:nth-child(2)');
+      assert.equal(await page.textContent('#cutlist-material-settings'), settings);
+      const saved = await downloaded(page, '#cutlist-save');
+      assert.equal(saved.bytes.toString('utf8'), MATERIALS);
+      const partsCsv = await downloaded(page, '#parts-save');
+      assert.equal(partsCsv.bytes.toString('utf8'), canonical.partsCsv);
+      await page.click('#cutlist-link');
+      await page.waitForFunction(() => document.getElementById('cutlist-notice').textContent !== '');
+      const link = await page.inputValue('#cutlist-link-field');
+      const other = await context.newPage();
+      await cutListAnswered(other, () => other.goto(link), { fresh: true });
+      assert.equal((await downloaded(other, '#cutlist-save')).bytes.toString('utf8'), MATERIALS);
+    });
+  });
+
+  test('a table\'s file: what its reader says of it shows under that table until the table is replaced or the form reset', async () => {
+    const figures = { lossPerCut: '4', trim: '10', remnant: '800' };
+    const native = runNativeTables(WORKSHOP.parts, WORKSHOP.stock, figures);
+    assert.equal(native.status, 0, native.stderr);
+    // spaltwerk-batch says them as notes: the file read as Windows-1252, the column passed over
+    // (naming the files as it has them, parts.csv and stock.csv, as the page is given them here).
+    const notes = native.stderr.trimEnd().split('\n').map((line) => line.replace(/^note: /, ''));
+    assert.equal(notes.length, 2);
+    await withPage(browser, server.url, {}, async ({ page }) => {
+      await page.goto(server.url);
+      await showCutList(page);
+      const noted = () => page.evaluate(() => ({ stock: document.getElementById('stock-notes').textContent, parts: document.getElementById('parts-notes').textContent }));
+      await chooseFile(page, '#stock-open', { name: 'stock.csv', mimeType: 'text/csv', buffer: WORKSHOP.stock });
+      await page.waitForFunction(() => document.getElementById('cutlist-notice').textContent.includes('stock.csv'));
+      await chooseFile(page, '#parts-open', { name: 'parts.csv', mimeType: 'text/csv', buffer: WORKSHOP.parts });
+      await page.waitForFunction(() => document.getElementById('parts-notes').textContent !== '');
+      assert.deepEqual(await noted(), { stock: '', parts: notes.join('\n') });
+      assert.equal(await page.getAttribute('#parts-notes', 'role'), 'status');
+      for (const [key, value] of Object.entries(figures)) await page.fill(`#cutlist-${key}`, value);
+      await cutListAnswered(page, () => page.click('#cutlist-calculate'));
+      const seen = await cutListShown(page);
+      assert.equal(`${seen.lines}\n`, native.stdout.toString('utf8'));
+      assert.equal(seen.parts[0].material, 'KVH 120×120');
+      await page.evaluate(AXE);
+      const { violations } = await page.evaluate(() => window.axe.run(document));
+      assert.deepEqual(violations.map((v) => v.id), []);
+      // A job's file replaces both tables and their notes; so does Reset.
+      await cutListAnswered(page, () => chooseFile(page, '#cutlist-open', { name: 'roof.json', mimeType: 'application/json', buffer: Buffer.from(ROOF) }));
+      assert.deepEqual(await noted(), { stock: '', parts: '' });
+      await chooseFile(page, '#parts-open', { name: 'parts.csv', mimeType: 'text/csv', buffer: WORKSHOP.parts });
+      await page.waitForFunction(() => document.getElementById('parts-notes').textContent !== '');
+      await page.click('#cutlist-reset');
+      assert.deepEqual(await noted(), { stock: '', parts: '' });
     });
   });
 
@@ -241,18 +386,19 @@ describe('the cut list on the page', { skip }, () => {
   }
 
   const badCells = [
-    ['a cost that is no number', '#stock-rows tr:nth-child(2) input[data-column=cost]', '12x', 'stock[1].cost', (form) => { form.stock[1].cost = '12x'; }],
-    ['a count with places', '#parts-rows tr:nth-child(3) input[data-column=count]', '2,5', 'parts[2].count', (form) => { form.parts[2].count = '2,5'; }],
-    ['a negative trim', '#cutlist-trim', '-5', 'cutlist-trim', (form) => { form.trim = '-5'; }],
+    ['a cost that is no number', ROOF, '#stock-rows tr:nth-child(2) input[data-column=cost]', '12x', 'stock[1].cost', (form) => { form.stock[1].cost = '12x'; }],
+    ['a count with places', ROOF, '#parts-rows tr:nth-child(3) input[data-column=count]', '2,5', 'parts[2].count', (form) => { form.parts[2].count = '2,5'; }],
+    ['a negative trim', ROOF, '#cutlist-trim', '-5', 'cutlist-trim', (form) => { form.trim = '-5'; }],
+    ['a bad length in a row of a material of its own', MATERIALS, '#stock-rows tr:nth-child(3) input[data-column=size]', '3000x', 'stock[2].size', (form) => { form.stock[2].size = '3000x'; }],
   ];
-  for (const [what, selector, value, cell, spoil] of badCells) {
-    test(`${what}: the command line's message, the cell marked and focused, the plan kept`, async () => {
+  for (const [what, job, selector, value, cell, spoil] of badCells) {
+    test(`${what}: the command line's message, the cell marked from the answer's place and focused, the plan kept`, async () => {
       await withPage(browser, server.url, {}, async ({ page }) => {
-        await cutListAnswered(page, () => page.goto(address(ROOF, 'D')), { fresh: true });
+        await cutListAnswered(page, () => page.goto(address(job, 'D')), { fresh: true });
         const plan = (await cutListShown(page)).lines;
         await page.fill(selector, value);
         await cutListAnswered(page, () => page.click('#cutlist-calculate'));
-        const form = formFrom(ROOF);
+        const form = formFrom(job);
         spoil(form);
         const native = runNativeCutList(cutListJob(form).json);
         assert.equal(native.status, 4);
@@ -388,6 +534,7 @@ describe('the cut list\'s accessibility', { skip }, () => {
     ['the empty form', 'D', null, undefined],
     ['a plan in English', 'E', ROOF, undefined],
     ['a refusal', 'D', '{"stock": [{"size": 100}], "parts": [{"size": 200, "count": 1}]}', undefined],
+    ['a plan of several materials, with their settings', 'D', MATERIALS, undefined],
     ['a plan on a phone', 'D', ROOF, PHONE],
   ];
   for (const [what, lang, json, viewport] of states) {

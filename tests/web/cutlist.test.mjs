@@ -1,8 +1,10 @@
 // The solver module's cut list in node against the native spaltwerk-batch: seeded random cut
-// lists, written by the page's form as the job's JSON, give the same lines, JSON and SVG bytes,
-// refusals and messages, in German and in English; the files the page saves (the job's JSON,
-// the CSV lists) read back to the same bytes and plan as the command line plans them. Skipped,
-// saying so, where the site was built without the solver.
+// lists (a third of several materials, some parts cut only from named stock), written by the
+// page's form as the job's JSON, give the same lines, JSON and SVG bytes, refusals and messages,
+// in German and in English, and a bad value's place names its cell; the files the page saves
+// (the job's JSON, a file's settings by material with it, the CSV lists) read back to the same
+// bytes and plan as the command line plans them. Skipped, saying so, where the site was built
+// without the solver.
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -45,9 +47,9 @@ describe('the cut list in the solver module against spaltwerk-batch', { skip: !h
         const answer = solver.cutList(json, FORM_FILE, lang);
         seen[answer.result] = (seen[answer.result] ?? 0) + 1;
         const found = cutListDifferences(answer, json, lang);
-        // A value the module cannot take names a cell of the form that holds it.
+        // A value the module cannot take names, by its place, a cell of the form that holds it.
         if (answer.result === 'fileError') {
-          if (!placeOf(answer.message, rows)) found.push(`no cell named by ${answer.message}`);
+          if (!placeOf(answer.place, rows)) found.push(`no cell named by ${JSON.stringify(answer.place)}`);
         }
         if (found.length > 0) failures.push({ cutList: i, lang, found, json });
       }
@@ -58,24 +60,36 @@ describe('the cut list in the solver module against spaltwerk-batch', { skip: !h
     t.diagnostic(JSON.stringify(seen));
   });
 
-  test('the cell a message names is the one that holds the bad value, blank rows between', () => {
+  test('the cell an answer\'s place names is the one that holds the bad value, blank rows between', () => {
     const form = formOf({
       lossPerCut: '3',
-      stock: [{ size: '6000' }, { size: '' }, { size: '5000', count: '2', cost: '12x' }],
-      parts: [{ size: '', count: '', name: '' }, { size: '800', count: '2' }, { size: '700', count: '2,5' }],
+      stock: [{ size: '6000', material: 'KVH' }, { size: '' }, { size: '5000', count: '2', cost: '12x', name: 'Latte', material: 'Latte' }],
+      parts: [{ size: '', count: '', name: '' }, { size: '800', count: '2', material: 'KVH' }, { size: '700', count: '2,5', material: 'Latte', stock: 'Latte' }],
     });
     const { json, rows } = cutListJob(form);
     for (const lang of ['D', 'E']) {
       const answer = solver.cutList(json, FORM_FILE, lang);
       assert.equal(answer.result, 'fileError');
-      assert.deepEqual(placeOf(answer.message, rows), { table: 'stock', row: 2, column: 'cost' });
+      assert.deepEqual(placeOf(answer.place, rows), { table: 'stock', row: 2, column: 'cost' });
       form.stock[2].cost = '12,5';
       const next = solver.cutList(cutListJob(form).json, FORM_FILE, lang);
-      assert.deepEqual(placeOf(next.message, cutListJob(form).rows), { table: 'parts', row: 2, column: 'count' });
+      assert.deepEqual(placeOf(next.place, cutListJob(form).rows), { table: 'parts', row: 2, column: 'count' });
       form.stock[2].cost = '12x';
     }
     const figure = cutListJob({ ...form, trim: '-1' });
-    assert.deepEqual(placeOf(solver.cutList(figure.json, FORM_FILE, 'E').message, figure.rows), { figure: 'trim' });
+    assert.deepEqual(placeOf(solver.cutList(figure.json, FORM_FILE, 'E').place, figure.rows), { figure: 'trim' });
+  });
+
+  test('a job with settings by material, read into the form and written from it, is the same bytes', () => {
+    const file = readFileSync(join(ROOT, 'tests', 'formats', 'cut_lists', 'written', 'materials.json'), 'utf8');
+    const read = solver.cutListFiles(file, 'json', 'materials.json', 'D');
+    assert.equal(read.result, 'read');
+    assert.equal(read.json, file);
+    const form = formOf(read.cutList);
+    assert.equal(form.materials.length, 1);
+    assert.equal(solver.cutListFiles(cutListJob(form).json, 'json', FORM_FILE, 'D').json, file);
+    // The form's job plans as spaltwerk-batch plans the file.
+    assert.deepEqual(cutListDifferences(solver.cutList(cutListJob(form).json, FORM_FILE, 'E'), file, 'E'), []);
   });
 
   test('the job saved as JSON and as CSV lists reads back to the same bytes and plans as the command line', () => {

@@ -1,7 +1,8 @@
 // Seeded random cut lists as the form holds them (every cell a text as typed): most are jobs a
-// workshop brings, some hold a cell the module refuses, a part no stock holds, stock that runs
-// short, names that are markup, right to left, very long or control characters, a decimal
-// comma, blank rows between the rows.
+// workshop brings, about a third of several materials with parts that name the stock they are cut
+// from; some hold a cell the module refuses, a part no stock holds, stock that runs short, names
+// that are markup, right to left, very long or control characters, a decimal comma, blank rows
+// between the rows.
 
 import { blankCutList, blankRow } from '../../../web/site/cutlist-job.js';
 import { randomSource } from './random-jobs.mjs';
@@ -19,6 +20,8 @@ export const HOSTILE_NAMES = [
 ];
 const NAMES = ['Sparren', 'Pfette', 'Kopfband', 'Latte', 'Regalboden', 'KVH 6 m', 'Lager', ''];
 const BAD_NUMBERS = ['12x', '-40', '1.2345', '12,5,3', '', '1e3', 'zwölf', '99999999999999'];
+// Materials as typed: blanks around one, which the module trims.
+const MATERIALS = ['KVH 60×160', 'Latte 30×50', ' Flachstahl 40×5 ', 'Rohr ø20'];
 
 const FAULTS = [
   ['none', 60], ['bad cell', 12], ['part too long', 6], ['short stock', 8], ['no stock', 2], ['hostile names', 12],
@@ -48,11 +51,14 @@ export function randomCutList(random) {
   const comma = random.chance(0.2);
   const names = fault === 'hostile names' ? HOSTILE_NAMES : NAMES;
   const stockTypes = fault === 'no stock' ? 0 : random.int(1, 4);
+  // Several materials where there are stock types enough, each with stock of its own.
+  const materials = stockTypes >= 2 && random.chance(0.5) ? random.shuffled(MATERIALS).slice(0, random.int(2, Math.min(3, stockTypes))) : [''];
   const lengths = [];
   form.stock = [];
   for (let s = 0; s < stockTypes; s += 1) {
     const size = length(random, 1500, 12000, comma);
-    lengths.push(Number(size.replace(',', '.')));
+    const material = materials[s % materials.length];
+    lengths.push({ size: Number(size.replace(',', '.')), material });
     const limited = fault === 'short stock' || random.chance(0.4);
     form.stock.push({
       size,
@@ -60,18 +66,31 @@ export function randomCutList(random) {
       cost: random.chance(0.5) ? length(random, 5, 80, comma) : '',
       name: random.chance(0.7) ? random.pick(names) : '',
       offcut: random.chance(0.15),
+      material,
     });
     if (random.chance(0.1)) form.stock.push(blankRow('stock'));
   }
   if (form.stock.length === 0) form.stock.push(blankRow('stock'));
-  const longest = Math.max(1500, ...lengths);
+  const longestOf = (material) => Math.max(1500, ...lengths.filter((stock) => stock.material === material).map((stock) => stock.size));
+  const longest = Math.max(...materials.map(longestOf));
   const partTypes = random.int(1, 8);
   form.parts = [];
   for (let p = 0; p < partTypes; p += 1) {
+    const material = random.pick(materials);
+    const most = longestOf(material);
+    const size = length(random, Math.floor(most / 25), Math.floor(most * 0.7), comma);
+    // Some parts only from one or two stock types of their material that hold them, named in one
+    // cell.
+    const stockNames = form.stock
+      .filter((stock) => stock.material === material && stock.name.trim() !== '' && Number(stock.size.replace(',', '.')) >= Number(size.replace(',', '.')))
+      .map((stock) => stock.name);
+    const only = stockNames.length > 0 && random.chance(0.3) ? random.shuffled(stockNames).slice(0, random.int(1, 2)).join(random.pick(['|', ' | '])) : '';
     form.parts.push({
-      size: length(random, Math.floor(longest / 25), Math.floor(longest * 0.7), comma),
+      size,
       count: String(random.int(1, random.chance(0.3) ? 12 : 4)),
       name: random.chance(0.7) ? random.pick(names) : '',
+      material,
+      stock: only,
     });
     if (random.chance(0.1)) form.parts.push(blankRow('parts'));
   }
