@@ -14,7 +14,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { FORM_FILE, blankCutList, cutListJob } from '../../web/site/cutlist-job.js';
+import { FORM_FILE, blankCutList, blankRow, cutListJob } from '../../web/site/cutlist-job.js';
 import { launchBrowser, openPage, serveSite } from './lib/browser.mjs';
 import { median, medianTime } from './lib/jobs.mjs';
 import { loadMinimum } from './lib/minimum.mjs';
@@ -34,13 +34,14 @@ function benchCutList(seed, parts, { offcuts = 0, loss = '3', pieces = null } = 
   form.lossPerCut = loss;
   form.trim = '10';
   form.remnant = '500';
+  const stock = (row) => ({ ...blankRow('stock'), ...row });
   form.stock = [
-    { size: '6000', count: '', cost: '30', name: 'KVH 6 m', offcut: false },
-    { size: '5000', count: '', cost: '26', name: 'KVH 5 m', offcut: false },
-    { size: '4000', count: '', cost: '22', name: 'KVH 4 m', offcut: false },
-    ...Array.from({ length: offcuts }, (_, i) => ({ size: String(1500 + 300 * i), count: '1', cost: '', name: `Rest ${i + 1}`, offcut: true })),
+    stock({ size: '6000', cost: '30', name: 'KVH 6 m' }),
+    stock({ size: '5000', cost: '26', name: 'KVH 5 m' }),
+    stock({ size: '4000', cost: '22', name: 'KVH 4 m' }),
+    ...Array.from({ length: offcuts }, (_, i) => stock({ size: String(1500 + 300 * i), count: '1', name: `Rest ${i + 1}`, offcut: true })),
   ];
-  form.parts = Array.from({ length: parts }, (_, i) => ({ size: String(random.int(300, 2900)), count: String(random.int(1, 4)), name: `Teil ${i + 1}` }));
+  form.parts = Array.from({ length: parts }, (_, i) => ({ ...blankRow('parts'), size: String(random.int(300, 2900)), count: String(random.int(1, 4)), name: `Teil ${i + 1}` }));
   if (pieces) {
     // Counts spread so that the rows hold that many pieces in all.
     let left = pieces - parts;
