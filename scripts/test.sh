@@ -2,13 +2,11 @@
 # Installs what is missing and runs every test, each build with two jobs and warnings as errors:
 #   build/           Release with GCC, as users and packagers build it: the whole suite, the
 #                    print tests on a print server of their own (nothing of the machine's
-#                    printing is touched) and the Debian package checked
-#   build-notests/   Release with GCC and -DBUILD_TESTING=OFF: built only, so that a packager's
-#                    build without the tests stays possible
-#   build-clang/     Release with clang: built, and the suite run
-#   build-sanitize/  Debug (assertions on) under AddressSanitizer and UndefinedBehaviorSanitizer:
-#                    the suite run again; at -O1, as the sanitizers advise, since at -O0 the
-#                    differential tests alone take many minutes
+#                    printing is touched), the Debian package checked, and a configuration
+#                    without the tests (configure.without_tests), as a packager may build it
+#   build-sanitize/  clang, Debug at -O1 (assertions on) under AddressSanitizer and
+#                    UndefinedBehaviorSanitizer: every suite but the window's (which Release runs)
+#                    run again, so that clang's warnings and the sanitizers both see the code
 #   build-web/       the page: the engine's and the solver's WebAssembly modules (emscripten;
 #                    COIN-OR for WebAssembly from scripts/build-coinor-wasm.sh's cache) and the
 #                    site, their answers held to build/'s spaltwerk-batch, the site in chromium
@@ -33,20 +31,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
 
-step "Release with GCC, without the tests"
-cmake -S . -B build-notests -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+step "clang, Debug under AddressSanitizer and UndefinedBehaviorSanitizer, without the window"
+CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DSPALTWERK_SANITIZE=ON -DSPALTWERK_BUILD_APP=OFF -DSPALTWERK_BUILD_BENCHMARK=OFF \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build-notests -j2
-
-step "Release with clang"
-CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build-clang -j2
-ctest --test-dir build-clang --output-on-failure -j2
-
-step "Debug under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-    -DSPALTWERK_SANITIZE=ON -DSPALTWERK_BUILD_BENCHMARK=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-sanitize -j2
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j2

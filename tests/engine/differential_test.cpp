@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 
 #include <cstdint>
 #include <random>
@@ -55,10 +56,23 @@ RandomJob randomJob(Random& random, int maxTypes, int maxPieces, int maxCount) {
     return r;
 }
 
-TEST(DifferentialTest, CandidateListsOfRandomDemandRowsMatchTheLiteralEnumeration) {
+// The longest comparisons run in shards, every shard drawing the whole sequence of cases and
+// comparing its share of them, so that a run on several cores compares them side by side: the
+// same cases as one test, in a quarter of the time.
+constexpr int kShards = 4;
+
+class ShardedDifferentialTest : public ::testing::TestWithParam<int> {
+  protected:
+    bool mine(int caseNumber) const { return caseNumber % kShards == GetParam(); }
+};
+
+TEST_P(ShardedDifferentialTest, CandidateListsOfRandomDemandRowsMatchTheLiteralEnumeration) {
     Random random(20261217);
     for (int i = 0; i < 4000; ++i) {
         const RandomJob r = randomJob(random, 10, 14, 40);
+        if (!mine(i)) {
+            continue;
+        }
         ASSERT_EQ(
             testing::candidatesOf(r.job.wholeSize, r.job.lossPerCut, r.job.sizes, r.job.counts),
             reference::candidateSizes(r.job.sizes, r.job.counts, r.job.wholeSize, r.job.lossPerCut))
@@ -80,21 +94,24 @@ void expectSameSearch(const RandomJob& r, int caseNumber) {
 using MakeJob = RandomJob (*)(Random&);
 
 // Compares the searches on `jobs` accepted random jobs (the search never sees a refused one)
-// that `wanted` selects.
+// that `wanted` selects; of them only those that `mine` takes, where given.
 void compareAcceptedJobs(std::uint32_t seed, int jobs, MakeJob make,
-                         bool (*wanted)(const RandomJob&) = nullptr) {
+                         bool (*wanted)(const RandomJob&) = nullptr,
+                         const std::function<bool(int)>& mine = {}) {
     Random random(seed);
-    int compared = 0;
-    for (int attempt = 0; compared < jobs; ++attempt) {
+    int accepted = 0;
+    for (int attempt = 0; accepted < jobs; ++attempt) {
         RandomJob r = make(random);
         if (checkAndSortJob(r.job) || (wanted && !wanted(r))) {
             continue;
         }
-        expectSameSearch(r, attempt);
-        if (::testing::Test::HasFatalFailure()) {
-            return;
+        if (!mine || mine(accepted)) {
+            expectSameSearch(r, attempt);
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
         }
-        ++compared;
+        ++accepted;
     }
 }
 
@@ -122,9 +139,11 @@ bool stopsAtTheStepLimit(const RandomJob& r) {
     return searchBestPlan(r.job).stepLimitReached;
 }
 
-TEST(DifferentialTest, PlansOfRandomSmallJobsMatchTheLiteralSearch) {
-    compareAcceptedJobs(7, 3000, smallJob);
+TEST_P(ShardedDifferentialTest, PlansOfRandomSmallJobsMatchTheLiteralSearch) {
+    compareAcceptedJobs(7, 3000, smallJob, nullptr, [this](int job) { return mine(job); });
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, ShardedDifferentialTest, ::testing::Range(0, kShards));
 
 TEST(DifferentialTest, PlansOfRandomJobsWithManyWholesMatchTheLiteralSearch) {
     compareAcceptedJobs(11, 300, jobOfManyWholes);
