@@ -7,15 +7,19 @@
 //   cut_list_benchmark [JOBS [SEED]]  JOBS cut lists a class (default 40) from SEED (default 1)
 //   cut_list_benchmark largest        the largest cut list the limits allow, once
 //   cut_list_benchmark thousand       1000 part types of 100 pieces on 5 stock lengths, once
+//   cut_list_benchmark materials [JOBS [SEED]]  cut lists of 2 to 4 materials: the time of each
+//                                    against the time of its materials planned one by one
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include <spaltwerk/engine/cut_list.h>
+#include <spaltwerk/engine/cut_list_check.h>
 #include <spaltwerk/engine/cut_plan.h>
 #include <spaltwerk/minimum/cut_list_solver.h>
 #include "random_cut_lists.h"
@@ -135,9 +139,72 @@ engine::CutList thousandPartTypes(int boughtLengths, std::int64_t stockTypes) {
     return cutList;
 }
 
+// The processor time of the least of three runs, and the outcome: one run alone is noisy on
+// the small lists.
+template <typename Solve>
+double leastMilliseconds(const Solve& solve) {
+    double least = 0.0;
+    for (int run = 0; run < 3; ++run) {
+        const std::clock_t start = std::clock();
+        solve();
+        const double ms =
+            1000.0 * static_cast<double>(std::clock() - start) / static_cast<double>(CLOCKS_PER_SEC);
+        least = run == 0 ? ms : std::min(least, ms);
+    }
+    return least;
+}
+
+// The time of a cut list of several materials against the sum of its materials planned as cut
+// lists of their own; the costs must agree.
+void compareMaterials(int jobs, unsigned seed) {
+    testing::Random random(seed);
+    double together = 0.0;
+    double oneByOne = 0.0;
+    double worst = 0.0;
+    for (int j = 0; j < jobs; ++j) {
+        testing::CutListKind kind;
+        kind.partTypes = random.between(10, 40);
+        kind.mostPerType = 40;
+        kind.costsAreLengths = j % 2 == 0;
+        kind.withOffcuts = random.oneIn(2);
+        const engine::CutList cutList = testing::materialsCutList(random, kind, random.between(2, 4));
+        const engine::CheckedCutList checked =
+            std::get<engine::CheckedCutList>(engine::checkCutList(cutList));
+        std::optional<minimum::CutListOutcome> joined;
+        const double joinedMs = leastMilliseconds([&] { joined = minimum::solveCutList(checked); });
+        double aloneMs = 0.0;
+        engine::Decimal aloneCost;
+        for (std::size_t m = 0; m < checked.materials().size(); ++m) {
+            const engine::CheckedCutList one =
+                std::get<engine::CheckedCutList>(engine::checkCutList(testing::oneMaterialOf(checked, m)));
+            std::optional<minimum::CutListOutcome> outcome;
+            aloneMs += leastMilliseconds([&] { outcome = minimum::solveCutList(one); });
+            if (const auto* plan = std::get_if<engine::CheckedCutPlan>(&*outcome)) {
+                aloneCost.thousandths += plan->figures().cost.thousandths;
+            }
+        }
+        const auto* plan = std::get_if<engine::CheckedCutPlan>(&*joined);
+        const bool same = plan != nullptr && plan->figures().cost == aloneCost;
+        const double ratio = aloneMs > 0.0 ? joinedMs / aloneMs : 1.0;
+        std::printf("materials_%u_%d materials=%zu together_ms=%.1f one_by_one_ms=%.1f ratio=%.3f "
+                    "same_cost=%d\n",
+                    seed, j, checked.materials().size(), joinedMs, aloneMs, ratio, same ? 1 : 0);
+        together += joinedMs;
+        oneByOne += aloneMs;
+        worst = std::max(worst, ratio);
+    }
+    std::printf("materials: jobs=%d together_ms=%.1f one_by_one_ms=%.1f ratio=%.3f worst=%.3f\n",
+                jobs, together, oneByOne, together / oneByOne, worst);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "materials") {
+        compareMaterials(argc > 2 ? std::stoi(argv[2]) : 20,
+                         argc > 3 ? static_cast<unsigned>(std::stoul(argv[3])) : 1u);
+        return 0;
+    }
     if (argc > 1 && std::string(argv[1]) == "largest") {
         summarize("largest", {solve("largest", thousandPartTypes(10, engine::kMaxCutListStockTypes))});
         return 0;

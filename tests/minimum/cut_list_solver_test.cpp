@@ -182,30 +182,6 @@ TEST(CutListSolverTest, EveryPlanOfRandomCutListsKeepsTheRules) {
     }
 }
 
-// One material of a cut list as a cut list of its own, with the material's loss, trim and
-// remnant length as the job's and no material named.
-CutList alone(const engine::CheckedCutList& checked, std::size_t material) {
-    const CutList& cutList = checked.cutList();
-    const engine::Material& settings = checked.materials()[material];
-    CutList one;
-    for (std::size_t s = 0; s < cutList.stock.size(); ++s) {
-        if (checked.materialOfStock(s) == material) {
-            one.stock.push_back(cutList.stock[s]);
-            one.stock.back().material.clear();
-        }
-    }
-    for (std::size_t p = 0; p < cutList.parts.size(); ++p) {
-        if (checked.materialOfPart(p) == material) {
-            one.parts.push_back(cutList.parts[p]);
-            one.parts.back().material.clear();
-        }
-    }
-    one.lossPerCut = settings.lossPerCut;
-    one.trim = settings.trim;
-    one.remnant = settings.remnant;
-    return one;
-}
-
 TEST(CutListSolverTest, EachMaterialIsPlannedAsACutListOfItsOwn) {
     Random random(2812);
     for (int round = 0; round < 12; ++round) {
@@ -229,7 +205,8 @@ TEST(CutListSolverTest, EachMaterialIsPlannedAsACutListOfItsOwn) {
         Decimal cost;
         Decimal bound;
         for (std::size_t m = 0; m < checked.materials().size(); ++m) {
-            const CutListOutcome one = solveCutList(accepted(alone(checked, m)));
+            const CutListOutcome one =
+                solveCutList(accepted(spaltwerk::testing::oneMaterialOf(checked, m)));
             const engine::CutPlanFigures& figures = solutionOf(one, where).figures();
             EXPECT_EQ(plan.materialFigures()[m], figures) << where << ", material " << m;
             cost.thousandths += figures.cost.thousandths;

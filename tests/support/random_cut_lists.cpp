@@ -95,6 +95,28 @@ engine::CutList materialsCutList(Random& random, const CutListKind& kind, int ma
     return joined;
 }
 
+engine::CutList oneMaterialOf(const engine::CheckedCutList& checked, std::size_t material) {
+    const engine::CutList& cutList = checked.cutList();
+    const engine::Material& settings = checked.materials()[material];
+    engine::CutList one;
+    for (std::size_t s = 0; s < cutList.stock.size(); ++s) {
+        if (checked.materialOfStock(s) == material) {
+            one.stock.push_back(cutList.stock[s]);
+            one.stock.back().material.clear();
+        }
+    }
+    for (std::size_t p = 0; p < cutList.parts.size(); ++p) {
+        if (checked.materialOfPart(p) == material) {
+            one.parts.push_back(cutList.parts[p]);
+            one.parts.back().material.clear();
+        }
+    }
+    one.lossPerCut = settings.lossPerCut;
+    one.trim = settings.trim;
+    one.remnant = settings.remnant;
+    return one;
+}
+
 engine::CutList tinyCutList(Random& random, bool withRules) {
     engine::CutList cutList;
     const int stockTypes = random.between(1, 3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <spaltwerk/engine/cut_list.h>
+#include <spaltwerk/engine/cut_list_check.h>
 
 #include "seeded_random.h"
 
@@ -27,6 +28,10 @@ engine::CutList randomCutList(Random& random, const CutListKind& kind);
 // Several such cut lists of the same kind as one of as many materials: each list's stock and
 // parts of a material of their own ("M1", "M2", ...), in turn.
 engine::CutList materialsCutList(Random& random, const CutListKind& kind, int materials);
+
+// One material of a checked cut list as a cut list of its own: its stock and parts without a
+// material named, the material's loss, trim and remnant length as the job's.
+engine::CutList oneMaterialOf(const engine::CheckedCutList& checked, std::size_t material);
 
 // Small enough to try every plan: up to 3 stock types and 6 pieces. withRules: the stock types
 // named and of two materials, and some parts of the second material or only from some stock.
