@@ -46,7 +46,7 @@ export function withPoint(text) {
 }
 
 // The names in a cell of names: split at "|", trimmed, blanks dropped.
-export function namesOf(text) {
+function namesOf(text) {
   return text
     .split('|')
     .map((name) => name.trim())
