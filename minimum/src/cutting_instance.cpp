@@ -35,14 +35,22 @@ bool fits(const CuttingInstance& instance, const StockPattern& pattern) {
     std::int64_t length = 0;
     std::int64_t pieces = 0;
     for (std::size_t i = 0; i < instance.types.size(); ++i) {
-        if (pattern.counts[i] < 0 ||
-            (pattern.counts[i] > 0 && !instance.mayCut(i, pattern.stock))) {
+        if (pattern.counts[i] < 0) {
             return false;
         }
         length += pattern.counts[i] * instance.types[i].length;
         pieces += pattern.counts[i];
     }
-    return instance.stocks[pattern.stock].rule.fits(length, pieces);
+    if (!instance.stocks[pattern.stock].rule.fits(length, pieces)) {
+        return false;
+    }
+    // Asked apart, so that a job where every part may lie on every stock type pays nothing.
+    for (std::size_t i = 0; i < instance.types.size() && !instance.allowed.empty(); ++i) {
+        if (pattern.counts[i] > 0 && !instance.mayCut(i, pattern.stock)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int mostPiecesPerWhole(const CuttingInstance& instance, std::size_t stock,

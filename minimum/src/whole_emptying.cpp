@@ -71,11 +71,15 @@ class Emptying {
                                          const std::vector<std::int64_t>& pieces) {
         const std::int64_t length = instance_.types[type].length;
         for (std::size_t o = 0; o < wholes_.size() && checksLeft_ > 0; ++o) {
-            if (o == from || gone_[o] || !instance_.mayCut(type, wholes_[o].stock)) {
+            if (o == from || gone_[o]) {
                 continue;
             }
             --checksLeft_;
-            if (instance_.stocks[wholes_[o].stock].rule.fits(lengths[o] + length, pieces[o] + 1)) {
+            // Asked only of a whole with room, so that the search costs nothing more where
+            // every part may lie on every stock type.
+            const std::size_t stock = wholes_[o].stock;
+            if (instance_.stocks[stock].rule.fits(lengths[o] + length, pieces[o] + 1) &&
+                instance_.mayCut(type, stock)) {
                 return o;
             }
         }
