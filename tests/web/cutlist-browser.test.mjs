@@ -578,6 +578,27 @@ describe('hostile names', { skip }, () => {
     });
   });
 
+  // Beyond what the module's stack could take: the worker hands file and job over in its heap.
+  test('a parts table of 3 MB fills its table, and its job is refused with the command line\'s message', async () => {
+    const rows = Array.from({ length: 2000 }, (_, i) => `${100 + i};1;${'Teil '.repeat(300)}${i}\n`);
+    const partsCsv = Buffer.from(`Länge;Anzahl;Name\n${rows.join('')}`);
+    assert.ok(partsCsv.length > 3_000_000, `${partsCsv.length} bytes`);
+    await withPage(browser, server.url, {}, async ({ page }) => {
+      await page.goto(server.url);
+      await showCutList(page);
+      await page.fill('#stock-rows input[data-column=size]', '6000');
+      await chooseFile(page, '#parts-open', { name: 'parts.csv', mimeType: 'text/csv', buffer: partsCsv });
+      await page.waitForFunction(() => document.getElementById('parts-rows').children.length === 2000, null, { timeout: 60000 });
+      await cutListAnswered(page, () => page.click('#cutlist-calculate'));
+      const seen = await cutListShown(page);
+      assert.equal(seen.parts[1999].name, `${'Teil '.repeat(300)}1999`);
+      const { parts } = formOf(solver.cutListFiles(partsCsv, 'parts', 'parts.csv', 'D').cutList);
+      const json = cutListJob({ ...blankCutList(), stock: [{ ...blankCutList().stock[0], size: '6000' }], parts }).json;
+      assert.ok(json.length > 3_000_000, `${json.length} bytes`);
+      assert.equal(`message: ${seen.message}\n`, runNativeCutList(json).stderr);
+    });
+  });
+
   test('10,000 rows are shown as text, refused with the command line\'s message, and Reset clears them', async () => {
     const rows = Array.from({ length: 10000 }, (_, i) => `${100 + (i % 4000)},1,"${i === 9999 ? MARKUP.replace(/"/g, '""') : `Teil ${i + 1}`}"`);
     rows[9998] = '9000,1,zu lang';

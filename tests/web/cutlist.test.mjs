@@ -3,7 +3,8 @@
 // page's form as the job's JSON, give the same lines, JSON and SVG bytes, refusals and messages,
 // in German and in English, and a bad value's place names its cell; the files the page saves
 // (the job's JSON, a file's settings by material with it, the CSV lists) read back to the same
-// bytes and plan as the command line plans them. Skipped, saying so, where the site was built
+// bytes and plan as the command line plans them; files of megabytes and beyond the readers'
+// 16 MB get the command line's reading and messages. Skipped, saying so, where the site was built
 // without the solver.
 
 import assert from 'node:assert/strict';
@@ -20,6 +21,17 @@ import { randomCutLists } from './lib/random-cut-lists.mjs';
 const SEED = 24;
 const RANDOM_CUT_LISTS = 200;
 const EXAMPLES = join(ROOT, 'tests', 'formats', 'cut_plans');
+const MEGABYTE = 1024 * 1024;
+// A file of rows that would read, a row beyond the readers' limit of 16 MB.
+function overLimit(head, row, tail = '') {
+  const rows = Math.ceil((16 * MEGABYTE + 1 - head.length - tail.length) / row.length);
+  return Buffer.from(`${head}${row.repeat(rows)}${tail}`);
+}
+const OVER_LIMIT = {
+  parts: overLimit('length;count\n', '100;1\n'),
+  stock: overLimit('length\n', '6000\n'),
+  json: overLimit('{"stock": [{"size": 6000}], "parts": [', '{"size": 100, "count": 1}, ', '{"size": 100, "count": 1}]}'),
+};
 
 describe('the cut list in the solver module against spaltwerk-batch', { skip: !hasSolver(SITE) && NO_SOLVER }, () => {
   let solver;
@@ -80,6 +92,23 @@ describe('the cut list in the solver module against spaltwerk-batch', { skip: !h
     assert.deepEqual(placeOf(solver.cutList(figure.json, FORM_FILE, 'E').place, figure.rows), { figure: 'trim' });
   });
 
+  // Far beyond what emscripten's own string arguments can hand over on the module's stack.
+  test('a parts table of 150 000 rows is read, and its job of the same size refused for too many part types as the command line refuses it', () => {
+    const rows = Array.from({ length: 150_000 }, (_, i) => `${100 + (i % 5000)};1;Teil ${i}\n`);
+    const table = Buffer.from(`Länge;Anzahl;Name\n${rows.join('')}`);
+    assert.ok(table.length > 2 * MEGABYTE, `${table.length} bytes`);
+    const read = solver.cutListFiles(table, 'parts', 'parts.csv', 'E');
+    assert.equal(read.result, 'read');
+    assert.equal(read.cutList.parts.length, 150_000);
+    assert.deepEqual(read.cutList.parts.at(-1), { size: '5099', count: '1', name: 'Teil 149999', material: '', stock: '' });
+    const json = JSON.stringify({ ...JSON.parse(read.json), stock: [{ size: 6000 }] });
+    assert.ok(json.length > 2 * MEGABYTE, `${json.length} bytes`);
+    const planned = solver.cutList(json, FORM_FILE, 'E');
+    assert.equal(planned.result, 'refused');
+    assert.match(planned.message, /part types/);
+    assert.deepEqual(cutListDifferences(planned, json, 'E', FORM_FILE), []);
+  });
+
   test('a job with settings by material, read into the form and written from it, is the same bytes', () => {
     const file = readFileSync(join(ROOT, 'tests', 'formats', 'cut_lists', 'written', 'materials.json'), 'utf8');
     const read = solver.cutListFiles(file, 'json', 'materials.json', 'D');
@@ -127,19 +156,21 @@ describe('the cut list in the solver module against spaltwerk-batch', { skip: !h
   });
 
   const broken = [
-    ['a syntax error', '{"stock": [{"size": 6000}], "parts": [}', 'json'],
-    ['an unknown key', '{"stock": [{"size": 6000}], "parts": [], "colour": "red"}', 'json'],
-    ['a bad length', 'Länge;Anzahl\n12x;3\n', 'parts'],
-    ['no length column', 'name,count\nSparren,3\n', 'stock'],
+    ['a syntax error', '{"stock": [{"size": 6000}], "parts": [}', 'json', 'line 1, column 39'],
+    ['an unknown key', '{"stock": [{"size": 6000}], "parts": [], "colour": "red"}', 'json', 'colour'],
+    ['a bad length', 'Länge;Anzahl\n12x;3\n', 'parts', '12x'],
+    ['no length column', 'name,count\nSparren,3\n', 'stock', 'length'],
+    ...Object.entries(OVER_LIMIT).map(([kind, content]) => ['more than 16 MB', content, kind, 'the file is larger than 16 MB']),
   ];
   // The other table of a run of the command line, which it reads without a fault.
   const GOOD = { parts: 'length,count\n100,1\n', stock: 'length\n6000\n' };
-  for (const [what, content, kind] of broken) {
+  for (const [what, content, kind, says] of broken) {
     test(`a ${kind} file with ${what} is refused with the command line's message`, () => {
       for (const lang of ['D', 'E']) {
         const fileName = kind === 'json' ? 'file.json' : `${kind}.csv`;
         const read = solver.cutListFiles(content, kind, fileName, lang);
         assert.equal(read.result, 'fileError');
+        if (lang === 'E') assert.ok(read.message.includes(says), read.message);
         const native = kind === 'json'
           ? runNativeCutList(content, { lang, fileName })
           : runNativeTables(kind === 'parts' ? content : GOOD.parts, kind === 'stock' ? content : GOOD.stock, {}, { lang });

@@ -371,7 +371,8 @@ describe('loading the solver', { skip: !hasSolver(SITE) && NO_SOLVER }, () => {
   for (const [what, body, detail] of failures) {
     test(`a solver that ${what} says it failed and leaves the plan; the next calculation tries again`, async () => {
       await withPage(browser, server.url, { serviceWorkers: 'block' }, async ({ page }) => {
-        const standIn = `var createSpaltwerkMinimum = () => Promise.resolve({ cwrap: () => () => { ${body}; } });`;
+        // As much of a module as the workers use: a heap for the request's texts, and the call.
+        const standIn = `var createSpaltwerkMinimum = () => Promise.resolve({ HEAPU8: new Uint8Array(1 << 20), _malloc: () => 8, _free: () => {}, ccall: () => { ${body}; } });`;
         await page.route('**/spaltwerk-minimum.js', (route) => route.fulfill({ contentType: 'text/javascript', body: standIn }));
         await solverAnswered(page, () => page.goto(address(FEWER, 'D')), { fresh: true });
         const seen = await minimumShown(page);

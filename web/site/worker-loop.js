@@ -6,6 +6,8 @@
 // since the module's memory is not to be trusted: the page starts a fresh one.
 'use strict';
 
+importScripts('heap-call.js');
+
 // script: the module's loader; factory: the function it defines; calls: by op, the entry
 // point's name and the texts it takes from a request's args.
 // eslint-disable-next-line no-unused-vars
@@ -14,10 +16,7 @@ function serveModule(script, factory, calls) {
     importScripts(script);
     const module = await self[factory]();
     return Object.fromEntries(
-      Object.entries(calls).map(([op, [name, texts]]) => {
-        const entry = module.cwrap(name, 'string', texts(Object.create(null)).map(() => 'string'));
-        return [op, (args) => entry(...texts(args))];
-      }),
+      Object.entries(calls).map(([op, [name, values]]) => [op, (args) => callThroughHeap(module, name, values(args))]),
     );
   })();
   // A failure to load is reported with the first request.

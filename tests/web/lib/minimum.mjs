@@ -6,6 +6,7 @@ import { createRequire } from 'node:module';
 import { join } from 'node:path';
 
 import { loadEngine } from './engine.mjs';
+import { callThroughHeap } from './heap-call.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -19,9 +20,9 @@ export async function loadMinimum(site) {
   const engine = await loadEngine(site);
   const createSpaltwerkMinimum = require(join(site, 'spaltwerk-minimum.js'));
   const module = await createSpaltwerkMinimum({ wasmBinary: readFileSync(join(site, 'spaltwerk-minimum.wasm')) });
-  const minimum = module.cwrap('spaltwerk_minimum', 'string', ['string', 'string', 'string']);
-  const cutList = module.cwrap('spaltwerk_cut_list', 'string', ['string', 'string', 'string', 'string']);
-  const cutListFiles = module.cwrap('spaltwerk_cut_list_files', 'string', ['string', 'string', 'string', 'string']);
+  const minimum = (...values) => callThroughHeap(module, 'spaltwerk_minimum', values);
+  const cutList = (...values) => callThroughHeap(module, 'spaltwerk_cut_list', values);
+  const cutListFiles = (...values) => callThroughHeap(module, 'spaltwerk_cut_list_files', values);
   return {
     // The fewest wholes as the page finds them: the engine's module calculates the window's plan
     // and hands it over to the solver's; the engine's answer where it has no plan.
@@ -34,7 +35,8 @@ export async function loadMinimum(site) {
     minimumText: (handOver, lang, date = '') => minimum(handOver, lang, date),
     // A cut list's JSON job named fileName (in the module's messages), as the page plans it.
     cutList: (jobJson, fileName, lang, date = '') => JSON.parse(cutList(jobJson, fileName, lang, date)),
-    // A cut list file (kind json, parts or stock) read, and the files written from it.
+    // A cut list file (kind json, parts or stock; its content a text or its bytes) read, and the
+    // files written from it.
     cutListFiles: (content, kind, fileName, lang) => JSON.parse(cutListFiles(content, kind, fileName, lang)),
   };
 }
