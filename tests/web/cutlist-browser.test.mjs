@@ -38,6 +38,8 @@ const WORKSHOP = {
   stock: readFileSync(join(ROOT, 'tests', 'golden', 'cut_lists', 'werkstatt-material.csv')),
   parts: readFileSync(join(ROOT, 'tests', 'golden', 'cut_lists', 'werkstatt-teile.csv')),
 };
+// A job whose name holds a byte that is no UTF-8 (an "ä" in Latin-1).
+const NOT_UTF8_JSON = Buffer.from('{"stock": [{"size": 6000, "name": "L\xe4nge"}], "parts": []}', 'latin1');
 const MARKUP = '<script>window.__pwned=1</script>"><img src=x onerror="window.__pwned=1">';
 
 let browser;
@@ -312,14 +314,20 @@ describe('the cut list on the page', { skip }, () => {
         assert.equal(again.name, `${table}.csv`);
         assert.equal(again.bytes.toString('utf8'), csv);
       }
-      // A file the module cannot read changes nothing and says why, as the command line does.
+      // A file the module cannot read changes nothing and says why, as the command line does:
+      // broken, or with a byte that is no UTF-8 (handed over as it is, so that the reader names it).
       const before = await cutListShown(page);
-      await chooseFile(page, '#cutlist-open', { name: 'broken <b>.json', mimeType: 'application/json', buffer: Buffer.from('{"stock": [}') });
-      await page.waitForFunction(() => document.getElementById('cutlist-notice').classList.contains('error'));
-      const after = await cutListShown(page);
-      assert.deepEqual([after.stock, after.parts, after.lines], [before.stock, before.parts, before.lines]);
-      const native = runNativeCutList('{"stock": [}', { fileName: 'broken <b>.json' });
-      assert.equal(after.notice, message('D', ['cutListFileRefused', native.stderr.trimEnd()]));
+      for (const content of [Buffer.from('{"stock": [}'), NOT_UTF8_JSON]) {
+        const shownBefore = (await cutListShown(page)).notice;
+        await chooseFile(page, '#cutlist-open', { name: 'broken <b>.json', mimeType: 'application/json', buffer: content });
+        await page.waitForFunction((text) => document.getElementById('cutlist-notice').textContent !== text, shownBefore);
+        const after = await cutListShown(page);
+        assert.deepEqual([after.stock, after.parts, after.lines], [before.stock, before.parts, before.lines]);
+        const native = runNativeCutList(content, { fileName: 'broken <b>.json' });
+        assert.equal(native.status, 4);
+        assert.equal(after.notice, message('D', ['cutListFileRefused', native.stderr.trimEnd()]));
+        assert.equal(await page.evaluate(() => document.getElementById('cutlist-notice').classList.contains('error')), true);
+      }
     });
   });
 

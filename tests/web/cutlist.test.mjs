@@ -3,9 +3,10 @@
 // page's form as the job's JSON, give the same lines, JSON and SVG bytes, refusals and messages,
 // in German and in English, and a bad value's place names its cell; the files the page saves
 // (the job's JSON, a file's settings by material with it, the CSV lists) read back to the same
-// bytes and plan as the command line plans them; files of megabytes and beyond the readers'
-// 16 MB get the command line's reading and messages. Skipped, saying so, where the site was built
-// without the solver.
+// bytes and plan as the command line plans them; files handed over as their bytes (a table in
+// Windows-1252, a JSON file with a byte that is no UTF-8, files of megabytes and beyond the
+// readers' 16 MB) get the command line's reading, notes and messages. Skipped, saying so, where
+// the site was built without the solver.
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -15,13 +16,20 @@ import { before, describe, test } from 'node:test';
 import { FORM_FILE, cutListJob, formOf, placeOf } from '../../web/site/cutlist-job.js';
 import { NO_SOLVER, hasSolver, loadMinimum } from './lib/minimum.mjs';
 import { cutListDifferences, runNativeCutList, runNativeTables } from './lib/native.mjs';
-import { ROOT, SITE } from './lib/paths.mjs';
+import { GOLDEN, ROOT, SITE } from './lib/paths.mjs';
 import { randomCutLists } from './lib/random-cut-lists.mjs';
 
 const SEED = 24;
 const RANDOM_CUT_LISTS = 200;
 const EXAMPLES = join(ROOT, 'tests', 'formats', 'cut_plans');
 const MEGABYTE = 1024 * 1024;
+// A workshop's tables as its spreadsheet saved them: the parts in Windows-1252 with a column the
+// reader passes over.
+const WORKSHOP = {
+  stock: readFileSync(join(GOLDEN, 'cut_lists', 'werkstatt-material.csv')),
+  parts: readFileSync(join(GOLDEN, 'cut_lists', 'werkstatt-teile.csv')),
+};
+
 // A file of rows that would read, a row beyond the readers' limit of 16 MB.
 function overLimit(head, row, tail = '') {
   const rows = Math.ceil((16 * MEGABYTE + 1 - head.length - tail.length) / row.length);
@@ -92,6 +100,23 @@ describe('the cut list in the solver module against spaltwerk-batch', { skip: !h
     assert.deepEqual(placeOf(solver.cutList(figure.json, FORM_FILE, 'E').place, figure.rows), { figure: 'trim' });
   });
 
+  test('a workshop\'s tables handed over as their bytes (the parts in Windows-1252) read, note and plan as the command line has them', () => {
+    for (const lang of ['D', 'E']) {
+      const native = runNativeTables(WORKSHOP.parts, WORKSHOP.stock, {}, { lang });
+      assert.equal(native.status, 0, native.stderr);
+      const parts = solver.cutListFiles(WORKSHOP.parts, 'parts', 'parts.csv', lang);
+      const stock = solver.cutListFiles(WORKSHOP.stock, 'stock', 'stock.csv', lang);
+      assert.deepEqual([parts.result, stock.result], ['read', 'read']);
+      // The file read as Windows-1252 and the column passed over, as spaltwerk-batch notes them.
+      assert.equal([...parts.notes, ...stock.notes].map((line) => `note: ${line}\n`).join(''), native.stderr);
+      assert.equal(parts.notes.length, 2);
+      assert.equal(parts.cutList.parts[0].material, 'KVH 120×120');
+      const planned = solver.cutList(cutListJob({ ...formOf(stock.cutList), parts: formOf(parts.cutList).parts }).json, FORM_FILE, lang);
+      assert.equal(planned.result, 'plan');
+      assert.equal(`${planned.lines.join('\n')}\n`, native.stdout.toString('utf8'));
+    }
+  });
+
   // Far beyond what emscripten's own string arguments can hand over on the module's stack.
   test('a parts table of 150 000 rows is read, and its job of the same size refused for too many part types as the command line refuses it', () => {
     const rows = Array.from({ length: 150_000 }, (_, i) => `${100 + (i % 5000)};1;Teil ${i}\n`);
@@ -155,9 +180,11 @@ describe('the cut list in the solver module against spaltwerk-batch', { skip: !h
     assert.ok(plans > 20, `only ${plans} plans`);
   });
 
+  // Files handed over as the page hands them: texts, or a file's bytes as they are.
   const broken = [
     ['a syntax error', '{"stock": [{"size": 6000}], "parts": [}', 'json', 'line 1, column 39'],
     ['an unknown key', '{"stock": [{"size": 6000}], "parts": [], "colour": "red"}', 'json', 'colour'],
+    ['a byte that is no UTF-8', Buffer.from('{"stock": [{"size": 6000, "name": "L\xe4nge"}], "parts": []}', 'latin1'), 'json', 'not valid UTF-8'],
     ['a bad length', 'Länge;Anzahl\n12x;3\n', 'parts', '12x'],
     ['no length column', 'name,count\nSparren,3\n', 'stock', 'length'],
     ...Object.entries(OVER_LIMIT).map(([kind, content]) => ['more than 16 MB', content, kind, 'the file is larger than 16 MB']),

@@ -14,7 +14,7 @@ import { download } from './download.js';
 import { keepSolver } from './minimum.js';
 import { drawPrintout, today } from './print.js';
 import { loadCutList, saveCutList } from './cutlist-store.js';
-import { bytesOfFile, tableText } from './text-file.js';
+import { bytesOfFile } from './text-file.js';
 import { message } from './texts.js';
 
 // The files the page saves: the job (as spaltwerk-batch reads it), its tables, the plan.
@@ -266,9 +266,9 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     tables.focusCell('stock', 0, 'size');
   }
 
-  // Reads a file through the module, for the form (kind json) or one table (parts, stock):
-  // its answer, or null where it said why it could not, or where a Calculate or Reset since
-  // overtook it (then saying nothing).
+  // Reads a file through the module, for the form (kind json) or one table (parts, stock), its
+  // content a text or a file's bytes: its answer, or null where it said why it could not, or
+  // where a Calculate or Reset since overtook it (then saying nothing).
   async function readFile(content, kind, fileName) {
     const request = state.request;
     let answer;
@@ -302,19 +302,18 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
       t,
     );
     if (bytes === null) return;
+    // The bytes as they are: the readers judge the encoding (a table that is no UTF-8 they read
+    // as Windows-1252 and say so in its notes; a JSON file's bad byte they name).
+    const answer = await readFile(bytes, kind, name);
+    if (!answer) return;
     if (kind === 'json') {
-      const answer = await readFile(new TextDecoder().decode(bytes), kind, name);
-      if (!answer) return;
       notice(t('opened', name));
       await takeCutList(answer.cutList);
       return;
     }
-    const { text, windows1252 } = tableText(bytes);
-    const answer = await readFile(text, kind, name);
-    if (!answer) return;
     state.form[kind] = formOf(answer.cutList)[kind];
     tables.render(kind);
-    showNotes(kind, [...(windows1252 ? [t('readAsWindows1252', name)] : []), ...answer.notes]);
+    showNotes(kind, answer.notes);
     keepNow();
     notice(t('opened', name));
   }

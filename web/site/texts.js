@@ -155,8 +155,6 @@ export const TEXTS = {
       `${rows === 1 ? '1 Zeile' : `${rows} Zeilen`} eingefügt.${cut ? ' Zellen rechts der letzten Spalte wurden weggelassen.' : ''}`,
     cutListFileRefused: (detail) => `${detail} – nichts geändert.`,
     cutListFileTooLarge: (name) => `${quoted.D(name)} ist größer als 16 MB und kann keine Zuschnittliste sein. Nichts geändert.`,
-    // As the tables' reader words it where it sees the file's bytes.
-    readAsWindows1252: (name) => `${name}: als Windows-1252 gelesen, da kein UTF-8`,
     cutListAddressUnreadable: () => 'Die Adresse enthält keine lesbare Zuschnittliste. Nichts geändert.',
     cutListAddressTooLarge: () => 'Die Zuschnittliste in der Adresse ist größer als 16 MB. Nichts geändert.',
     cutListAddressUnknown: (name) => `Die Adresse nennt nach der Zuschnittliste ${quoted.D(name)}; möglich ist nur lang. Nichts geändert.`,
@@ -290,7 +288,6 @@ export const TEXTS = {
       `${rows === 1 ? '1 row' : `${rows} rows`} pasted.${cut ? ' Cells right of the last column were left out.' : ''}`,
     cutListFileRefused: (detail) => `${detail} – nothing changed.`,
     cutListFileTooLarge: (name) => `${quoted.E(name)} is larger than 16 MB and cannot be a cut list. Nothing changed.`,
-    readAsWindows1252: (name) => `${name}: read as Windows-1252, not being UTF-8`,
     cutListAddressUnreadable: () => 'The address holds no readable cut list. Nothing changed.',
     cutListAddressTooLarge: () => 'The cut list in the address is larger than 16 MB. Nothing changed.',
     cutListAddressUnknown: (name) => `After the cut list the address names ${quoted.E(name)}; only lang may follow. Nothing changed.`,

@@ -9,7 +9,7 @@
 importScripts('heap-call.js');
 
 // script: the module's loader; factory: the function it defines; calls: by op, the entry
-// point's name and the texts it takes from a request's args.
+// point's name and the texts or bytes it takes from a request's args.
 // eslint-disable-next-line no-unused-vars
 function serveModule(script, factory, calls) {
   const entries = (async () => {
@@ -47,8 +47,11 @@ function serveModule(script, factory, calls) {
   };
 }
 
-// The texts of a request, each a string whatever came; the language "E" or "D".
+// The texts of a request, each a string whatever came; a file's bytes as they came, so that its
+// reader judges them; the language "E" or "D".
 // eslint-disable-next-line no-unused-vars
 const text = (value) => String(value ?? '');
+// eslint-disable-next-line no-unused-vars
+const textOrBytes = (value) => (value instanceof Uint8Array ? value : text(value));
 // eslint-disable-next-line no-unused-vars
 const language = (value) => (value === 'E' ? 'E' : 'D');
