@@ -9,6 +9,8 @@
 //   cut_list_benchmark thousand       1000 part types of 100 pieces on 5 stock lengths, once
 //   cut_list_benchmark materials [JOBS [SEED]]  cut lists of 2 to 4 materials: the time of each
 //                                    against the time of its materials planned one by one
+//   cut_list_benchmark saw           the saw list and the labels of a plan of 100 000 pieces
+//   cut_list_benchmark rack          a rack of 10 000 offcuts read, updated after a plan, written
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +23,10 @@
 #include <spaltwerk/engine/cut_list.h>
 #include <spaltwerk/engine/cut_list_check.h>
 #include <spaltwerk/engine/cut_plan.h>
+#include <spaltwerk/formats/cut_list_csv.h>
+#include <spaltwerk/formats/part_labels.h>
+#include <spaltwerk/formats/saw_list.h>
+#include <spaltwerk/engine/rack.h>
 #include <spaltwerk/minimum/cut_list_solver.h>
 #include "random_cut_lists.h"
 
@@ -199,7 +205,73 @@ void compareMaterials(int jobs, unsigned seed) {
 
 }  // namespace
 
+// A plan of the largest list the limits allow, cut the plain way: each whole as many pieces of
+// one part type as fit. The writers' time does not depend on how good the plan is.
+engine::CheckedCutPlan largePlan(const engine::CutList& cutList) {
+    const engine::CheckedCutList checked =
+        std::get<engine::CheckedCutList>(engine::checkCutList(cutList));
+    const engine::WholeRule rule = checked.wholeRule(0);
+    engine::CutPlan plan;
+    for (std::size_t p = 0; p < cutList.parts.size(); ++p) {
+        const std::int64_t length = rule.pieceLength(cutList.parts[p].size.thousandths);
+        for (std::int64_t left = cutList.parts[p].count; left > 0;) {
+            engine::CutWhole& whole = plan.wholes.emplace_back();
+            for (std::int64_t n = 1; left > 0 && rule.fits(n * length, n); ++n, --left) {
+                whole.pieces.push_back(p);
+            }
+        }
+    }
+    std::vector<engine::Decimal> bounds(checked.materials().size());
+    return engine::checkCutPlan(checked, std::move(plan), bounds);
+}
+
+void writeSawListAndLabels() {
+    const engine::CheckedCutPlan plan = largePlan(thousandPartTypes(1, 1));
+    std::size_t bytes = 0;
+    const double saw = leastMilliseconds([&] { bytes = formats::sawListText(plan, true).size(); });
+    const double labels = leastMilliseconds([&] { bytes += formats::labelsCsv(plan, true).size(); });
+    std::printf("saw: pieces=%lld wholes=%zu saw_list_ms=%.1f labels_ms=%.1f bytes=%zu\n",
+                static_cast<long long>(engine::kMaxCutListPieces), plan.plan().wholes.size(), saw,
+                labels, bytes);
+}
+
+// A rack of 10 000 offcuts, of which a job used every tenth and left 200 remnants: the rack
+// read as its file, updated and written again.
+void updateRack() {
+    testing::Random random(2912);
+    std::vector<engine::StockType> rack;
+    for (int r = 0; r < 10'000; ++r) {
+        // Not "R" + number: that trips GCC 12's false -Wrestrict (GCC bug 105329).
+        std::string name = std::to_string(r);
+        name.insert(name.begin(), 'R');
+        rack.push_back({engine::Decimal::whole(random.between(300, 3000)), random.between(1, 3), {},
+                        name, true, "KVH", "Regal", "2026-12-01"});
+    }
+    const std::string file = formats::stockCsv(rack);
+    std::vector<std::int64_t> used(rack.size(), 0);
+    for (std::size_t r = 0; r < used.size(); r += 10) {
+        used[r] = 1;
+    }
+    const std::vector<engine::StockType> kept(
+        200, {engine::Decimal::whole(1200), 1, {}, "", true, "KVH", "Carport", "2026-12-18"});
+    std::size_t bytes = 0;
+    const double ms = leastMilliseconds([&] {
+        bytes = formats::stockCsv(engine::updatedRack(
+                                      formats::readStockCsv(file, "rack.csv", true).rows, used, kept))
+                    .size();
+    });
+    std::printf("rack: offcuts=%zu update_ms=%.2f bytes=%zu\n", rack.size(), ms, bytes);
+}
+
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "saw") {
+        writeSawListAndLabels();
+        return 0;
+    }
+    if (argc > 1 && std::string(argv[1]) == "rack") {
+        updateRack();
+        return 0;
+    }
     if (argc > 1 && std::string(argv[1]) == "materials") {
         compareMaterials(argc > 2 ? std::stoi(argv[2]) : 20,
                          argc > 3 ? static_cast<unsigned>(std::stoul(argv[3])) : 1u);

@@ -2,10 +2,12 @@
 // window's fields, a cut list as JSON, or a cut list as two tables of parts and stock.
 //
 //   spaltwerk-batch [--minimum] [--lang D|E] [--stats] [--format text|json|svg] [JOBFILE]
+//   spaltwerk-batch [...] [--format ...|saw|labels] [--rack FILE [--commit]] CUTLIST.json
 //   spaltwerk-batch [...] --parts FILE --stock FILE [--loss X] [--trim X] [--remnant X]
 //
 // Exit codes: <spaltwerk/tools/exit_codes.h>.
 
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include <spaltwerk/tools/cut_list_run.h>
 #include <spaltwerk/tools/exit_codes.h>
 #include <spaltwerk/tools/minimum_run.h>
+#include <spaltwerk/tools/rack_file.h>
 
 namespace {
 
@@ -60,16 +63,30 @@ int run(const tools::BatchOptions& options) {
                            std::cerr);
 }
 
+// Today, as remnants put on a rack are marked: 2026-12-18.
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char date[16];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &utc);
+    return date;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     tools::BatchOptions options;
+    options.today = today();
     try {
         if (const auto exitCode =
                 tools::parseBatchOptions(argc, argv, options, std::cout, std::cerr)) {
             return *exitCode;
         }
         return run(options);
+    } catch (const tools::RackError& e) {
+        std::cerr << "spaltwerk-batch: " << e.what() << '\n';
+        return tools::kExitRack;
     } catch (const formats::CutListFileError& e) {
         std::cerr << e.what() << '\n';
         return options.tables ? tools::kExitCutListTable : tools::kExitCutListJson;

@@ -1,6 +1,8 @@
 #include <spaltwerk/engine/cut_plan.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <stdexcept>
 
 namespace spaltwerk::engine {
@@ -22,6 +24,43 @@ WholeUse wholeUseOf(const CheckedCutList& cutList, const CutWhole& whole) {
         use.waste = use.leftover;
     }
     return use;
+}
+
+std::vector<Decimal> pieceStarts(const CheckedCutList& cutList, const CutWhole& whole) {
+    const Material& material = cutList.materials()[cutList.materialOfStock(whole.stock)];
+    std::vector<Decimal> starts;
+    starts.reserve(whole.pieces.size());
+    Decimal at = material.trim;
+    for (const std::size_t part : whole.pieces) {
+        starts.push_back(at);
+        at.thousandths += cutList.cutList().parts[part].size.thousandths +
+                          material.lossPerCut.thousandths;
+    }
+    return starts;
+}
+
+std::int64_t sawCutsOf(const CheckedCutList& cutList, const CutWhole& whole) {
+    const Material& material = cutList.materials()[cutList.materialOfStock(whole.stock)];
+    return wholeUseOf(cutList, whole).cuts + (material.trim.thousandths > 0 ? 1 : 0);
+}
+
+std::vector<RemnantCount> remnantsByLength(const CheckedCutList& cutList, const CutPlan& plan) {
+    using Key = std::pair<std::size_t, Decimal>;
+    const auto order = [](const Key& a, const Key& b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    };
+    std::map<Key, std::int64_t, decltype(order)> counts(order);
+    for (const CutWhole& whole : plan.wholes) {
+        const Decimal remnant = wholeUseOf(cutList, whole).remnant;
+        if (remnant.thousandths > 0) {
+            ++counts[{cutList.materialOfStock(whole.stock), remnant}];
+        }
+    }
+    std::vector<RemnantCount> remnants;
+    for (const auto& [key, count] : counts) {
+        remnants.push_back({key.second, count, key.first});
+    }
+    return remnants;
 }
 
 CutPlanTotals totalsOf(const CheckedCutList& cutList, const CutPlan& plan,

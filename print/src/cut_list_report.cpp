@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <spaltwerk/formats/cut_plan_text.h>
+#include <spaltwerk/formats/saw_list.h>
 
 #include "page_flow.h"
 #include "report_layout.h"
@@ -82,18 +83,26 @@ class CutListPrintout {
     int r_ = 0;
 };
 
-}  // namespace
-
-int printCutList(const engine::CheckedCutPlan& plan, bool english, ReportCanvas& canvas,
-                 std::string_view date) {
-    const std::vector<CutPlanTextBlock> blocks =
-        formats::cutPlanTextBlocks(plan, english);
+int printTextBlocks(const std::vector<formats::CutPlanTextBlock>& blocks, bool english,
+                    ReportCanvas& canvas, std::string_view date) {
     CutListPrintout printout(canvas, english);
     printout.header(date);
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         printout.block(blocks, b);
     }
     return printout.rowBelowLastLine();
+}
+
+}  // namespace
+
+int printCutList(const engine::CheckedCutPlan& plan, bool english, ReportCanvas& canvas,
+                 std::string_view date) {
+    return printTextBlocks(formats::cutPlanTextBlocks(plan, english), english, canvas, date);
+}
+
+int printSawList(const engine::CheckedCutPlan& plan, bool english, ReportCanvas& canvas,
+                 std::string_view date) {
+    return printTextBlocks(formats::sawListBlocks(plan, english), english, canvas, date);
 }
 
 }  // namespace spaltwerk::print

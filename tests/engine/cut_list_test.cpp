@@ -212,6 +212,46 @@ TEST(CutListTest, MaterialRefusalsNameThePartItsMaterialAndTheStock) {
     }
 }
 
+// Where each piece of a whole starts and how many cuts the saw makes, worked by hand: the trim
+// (its cut included), each piece and one loss after it.
+TEST(CutPlanTest, PiecesStartAfterTheTrimThePiecesBeforeAndTheirLosses) {
+    struct Case {
+        std::string name;
+        std::int64_t trim;        // thousandths
+        std::int64_t loss;        // thousandths
+        std::vector<std::int64_t> sizes;  // thousandths
+        std::vector<std::int64_t> starts;
+        std::int64_t cuts;
+    };
+    const std::vector<Case> cases = {
+        // 1000, trim 10, loss 3: 10 + 400 + 3 = 413, + 300 + 3; 287 left, cut off.
+        {"trim and loss", 10'000, 3'000, {400'000, 300'000}, {10'000, 413'000}, 3},
+        // Without a trim the first piece starts at 0 and there is no trim cut.
+        {"no trim", 0, 3'000, {400'000, 300'000}, {0, 403'000}, 2},
+        // The last piece ends the whole: 500 + 5 + 495 = 1000, one cut between them.
+        {"ends the whole", 0, 5'000, {500'000, 495'000}, {0, 505'000}, 1},
+        // Decimals: 10.5 + 250.25 + 3.125 = 263.875.
+        {"decimals", 10'500, 3'125, {250'250, 100'000}, {10'500, 263'875}, 3},
+    };
+    for (const Case& c : cases) {
+        CutList cutList = barsOf(1000, {});
+        cutList.trim = Decimal{c.trim};
+        cutList.lossPerCut = Decimal{c.loss};
+        CutWhole whole{0, {}};
+        for (std::size_t i = 0; i < c.sizes.size(); ++i) {
+            cutList.parts.push_back({Decimal{c.sizes[i]}, 1, {}});
+            whole.pieces.push_back(i);
+        }
+        const CheckedCutList checked = testing::accepted(cutList);
+        std::vector<Decimal> starts;
+        for (const std::int64_t start : c.starts) {
+            starts.push_back(Decimal{start});
+        }
+        EXPECT_EQ(pieceStarts(checked, whole), starts) << c.name;
+        EXPECT_EQ(sawCutsOf(checked, whole), c.cuts) << c.name;
+    }
+}
+
 TEST(CutPlanTest, CheckedPlanRefusesWhatBreaksARuleOrItsBounds) {
     struct Case {
         std::string name;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <spaltwerk/formats/cut_plan_text.h>
+#include <spaltwerk/formats/saw_list.h>
 
 #include "page_flow.h"
 #include "recording_canvas.h"
@@ -128,6 +129,39 @@ TEST(CutListReport, HeaderThenThePlansTextLinesInCourier10) {
         EXPECT_EQ(p.canvas.calls().front(), "begin");
         EXPECT_NE(p.canvas.calls().back(), "end");
         EXPECT_EQ(p.rowBelow, body.back().row + p.canvas.lineHeight(10));
+    }
+}
+
+// The saw list prints as the plan does: its lines under the header, each run of bars with its
+// box to tick on the page where it begins, never cut from its heading.
+TEST(CutListReport, SawListPrintsItsBarsWithTheirBoxes) {
+    const CutListCase c = manyPatterns(90);
+    for (const bool english : {false, true}) {
+        RecordingCanvas canvas;
+        canvas.beginDocument();
+        printSawList(c.checkedPlan(), english, canvas, kDate);
+        const std::vector<formats::CutPlanTextBlock> blocks =
+            formats::sawListBlocks(c.checkedPlan(), english);
+        const std::vector<std::string> lines = nonEmptyLines(blocks);
+        const std::vector<DrawnText> body = bodyOf(canvas);
+        ASSERT_EQ(body.size(), lines.size());
+        std::size_t line = 0;
+        for (const formats::CutPlanTextBlock& block : blocks) {
+            int page = -1;
+            for (const std::string& text : block.lines) {
+                if (text.empty()) {
+                    continue;
+                }
+                EXPECT_EQ(body[line].text, text);
+                EXPECT_TRUE(page < 0 || body[line].page == page) << text;
+                page = body[line].page;
+                ++line;
+            }
+        }
+        EXPECT_GT(body.back().page, 1);  // ninety bars take more than a page
+        EXPECT_EQ(std::count_if(body.begin(), body.end(),
+                                [](const DrawnText& t) { return t.text.starts_with("[ ] "); }),
+                  90);
     }
 }
 

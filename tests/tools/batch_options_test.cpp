@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <spaltwerk/tools/batch_options.h>
+#include <spaltwerk/tools/batch_run.h>
 
 namespace spaltwerk::tools {
 namespace {
@@ -89,6 +90,24 @@ TEST(BatchOptionsTest, TablesComeWithTheirFigures) {
     EXPECT_EQ(parsed.options.format, OutputFormat::Svg);
 }
 
+TEST(BatchOptionsTest, RackComesWithACutListAndItsCommit) {
+    const Parsed parsed = parse({"--format", "saw", "--rack", "rack.csv", "--commit", "job.json"});
+    EXPECT_FALSE(parsed.exitCode);
+    EXPECT_EQ(parsed.options.format, OutputFormat::Saw);
+    EXPECT_EQ(parsed.options.rackFile, "rack.csv");
+    EXPECT_TRUE(parsed.options.commit);
+    // A job file of the window's fields has no saw list, labels or rack.
+    for (const OutputFormat format : {OutputFormat::Saw, OutputFormat::Labels}) {
+        BatchOptions options;
+        options.format = format;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_THROW(runBatch(options, "Groesse=1000\nTM1=300\nAM1=2\n", "job", out, err),
+                     UsageError);
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
 TEST(BatchOptionsTest, UsageErrorsNameTheProblemAndExitWith64) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--format", "xml"}, "xml"},
@@ -103,6 +122,8 @@ TEST(BatchOptionsTest, UsageErrorsNameTheProblemAndExitWith64) {
         {{"--loss", "3", "job.json"}, "--loss goes with --parts and --stock"},
         {{"--remnant", "500"}, "--remnant goes with --parts and --stock"},
         {{"--minimum", "--parts", "p.csv", "--stock", "s.csv"}, "--minimum goes with"},
+        {{"--commit", "job.json"}, "--commit goes with --rack"},
+        {{"--minimum", "--rack", "rack.csv", "job.job"}, "--rack goes with a cut list"},
     };
     for (const auto& [args, named] : cases) {
         const Parsed parsed = parse(args);
@@ -113,8 +134,7 @@ TEST(BatchOptionsTest, UsageErrorsNameTheProblemAndExitWith64) {
         EXPECT_NE(parsed.err.find(named), std::string::npos) << parsed.err;
         EXPECT_NE(parsed.err.find("\nusage: spaltwerk-batch [--minimum] [--lang D|E] [--stats] "
                                   "[--format text|json|svg] [JOBFILE]\n       spaltwerk-batch "
-                                  "[--lang D|E] [--stats] [--format text|json|svg] --parts FILE "
-                                  "--stock FILE\n"),
+                                  "[--lang D|E] [--stats] [--format text|json|svg|saw|labels]\n"),
                   std::string::npos)
             << parsed.err;
     }

@@ -1,5 +1,5 @@
-// Cut lists through spaltwerk-batch's run: for seeded random cut lists, text, JSON and SVG come
-// from one plan, and that plan keeps every rule of its cut list (each part cut exactly as often
+// Cut lists through spaltwerk-batch's run: for seeded random cut lists, text, JSON, SVG, the saw
+// list and the labels come from one plan, and that plan keeps every rule of its cut list (each part cut exactly as often
 // as its count, no stock type used more often than there is of it, every whole fitting with its
 // trim and losses) at the cost and bound the JSON states.
 
@@ -10,6 +10,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <spaltwerk/engine/cut_list.h>
 #include <spaltwerk/engine/cut_plan.h>
@@ -58,6 +59,48 @@ engine::Decimal decimalOf(const json& value) {
     return engine::parseDecimal(value.dump(), '.', true).value.value_or(engine::Decimal{-1});
 }
 
+// The labels' table: its header, then a row a piece whose part, bar and "n/of" the plan bears out.
+void expectLabelsOfThePlan(const std::string& table, const engine::CheckedCutList& checked,
+                           const engine::CutPlan& plan, const std::string& where) {
+    const engine::CutList& cutList = checked.cutList();
+    std::istringstream rows(table);
+    std::string row;
+    std::getline(rows, row);
+    EXPECT_EQ(row, "text,material,part,length,bar,piece") << where;
+    std::vector<std::int64_t> seen(cutList.parts.size(), 0);
+    std::size_t labels = 0;
+    while (std::getline(rows, row)) {
+        ++labels;
+        // The last three cells never need quotes: length, bar, n/of.
+        const std::size_t piece = row.rfind(',');
+        const std::size_t bar = row.rfind(',', piece - 1);
+        const std::size_t length = row.rfind(',', bar - 1);
+        const std::size_t whole = std::stoul(row.substr(bar + 1, piece - bar - 1)) - 1;
+        const std::string of = row.substr(piece + 1);
+        ASSERT_LT(whole, plan.wholes.size()) << where << row;
+        // The piece: the first part on that bar of that length whose next number it is.
+        bool found = false;
+        for (const std::size_t part : plan.wholes[whole].pieces) {
+            const std::string expected = std::to_string(seen[part] + 1) + "/" +
+                                         std::to_string(cutList.parts[part].count);
+            if (engine::formatDecimal(cutList.parts[part].size) ==
+                    row.substr(length + 1, bar - length - 1) &&
+                of == expected) {
+                ++seen[part];
+                found = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(found) << where << row;
+    }
+    std::size_t pieces = 0;
+    for (std::size_t p = 0; p < cutList.parts.size(); ++p) {
+        EXPECT_EQ(seen[p], cutList.parts[p].count) << where << " part " << p;
+        pieces += static_cast<std::size_t>(cutList.parts[p].count);
+    }
+    EXPECT_EQ(labels, pieces) << where;
+}
+
 TEST(CutListPropertyTest, TextJsonAndSvgShowOneSoundPlan) {
     spaltwerk::testing::Random random(2412);
     int plans = 0;
@@ -93,6 +136,27 @@ TEST(CutListPropertyTest, TextJsonAndSvgShowOneSoundPlan) {
             << where;
         EXPECT_EQ(decimalOf(plan["waste"]), totals.waste) << where;
         EXPECT_EQ(formats::readCutListJson(doc["job"].dump(), "job", english), cutList) << where;
+
+        // Every piece starts where the trim, the pieces before it and their losses end.
+        for (std::size_t w = 0; w < cutPlan.wholes.size(); ++w) {
+            const std::vector<engine::Decimal> starts =
+                engine::pieceStarts(checked, cutPlan.wholes[w]);
+            for (std::size_t p = 0; p < starts.size(); ++p) {
+                EXPECT_EQ(decimalOf(plan["wholes"][w]["pieces"][p]["at"]), starts[p]) << where;
+            }
+        }
+        // One label a piece: each part's pieces numbered 1 to its count, each on a bar that holds
+        // that part; the saw list counts the cuts the plan's bars take.
+        const CutListRun labels = runCutListJob(jobText, OutputFormat::Labels, english);
+        ASSERT_EQ(labels.exitCode, kExitPlan) << where;
+        expectLabelsOfThePlan(labels.out, checked, cutPlan, where);
+        const CutListRun saw = runCutListJob(jobText, OutputFormat::Saw, english);
+        ASSERT_EQ(saw.exitCode, kExitPlan) << where;
+        std::int64_t cuts = 0;
+        for (const engine::CutWhole& whole : cutPlan.wholes) {
+            cuts += engine::sawCutsOf(checked, whole);
+        }
+        EXPECT_TRUE(saw.out.ends_with(": " + std::to_string(cuts) + "\n")) << where << saw.out;
 
         // The text names the plan's cost; the diagram is well-formed XML.
         EXPECT_NE(text.out.find(engine::formatDecimal(totals.cost)), std::string::npos) << where;

@@ -12,13 +12,16 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: spaltwerk-batch [--minimum] [--lang D|E] [--stats] [--format text|json|svg] [JOBFILE]\n"
-    "       spaltwerk-batch [--lang D|E] [--stats] [--format text|json|svg] --parts FILE --stock "
-    "FILE\n"
+    "       spaltwerk-batch [--lang D|E] [--stats] [--format text|json|svg|saw|labels]\n"
+    "                       [--rack FILE [--commit]] CUTLIST.json\n"
+    "       spaltwerk-batch [--lang D|E] [--stats] [--format text|json|svg|saw|labels]\n"
+    "                       [--rack FILE [--commit]] --parts FILE --stock FILE\n"
     "                       [--loss X] [--trim X] [--remnant X]";
 
 const std::map<std::string, OutputFormat>& formatsByName() {
     static const std::map<std::string, OutputFormat> formats = {
-        {"text", OutputFormat::Text}, {"json", OutputFormat::Json}, {"svg", OutputFormat::Svg}};
+        {"text", OutputFormat::Text}, {"json", OutputFormat::Json}, {"svg", OutputFormat::Svg},
+        {"saw", OutputFormat::Saw},   {"labels", OutputFormat::Labels}};
     return formats;
 }
 
@@ -40,6 +43,16 @@ void addTableOptions(CLI::App& app, CutListTables& tables) {
         ->option_text("X");
 }
 
+void addRackOptions(CLI::App& app, BatchOptions& options) {
+    app.add_option("--rack", options.rackFile,
+                   "a cut list's rack of offcuts (CSV, as --stock): planned with as offcut stock "
+                   "besides the job's, and what it would become written after the plan")
+        ->option_text("FILE");
+    app.add_flag("--commit", options.commit,
+                 "with --rack: the rack written after the plan, the offcuts used taken out and "
+                 "the remnants kept put in");
+}
+
 // The tables go together, instead of a job file, and the figures beside them only with them.
 std::optional<std::string> tableProblem(const CLI::App& app) {
     const bool parts = app.count("--parts") > 0;
@@ -58,6 +71,12 @@ std::optional<std::string> tableProblem(const CLI::App& app) {
             return std::string(figure) + " goes with --parts and --stock";
         }
     }
+    if (app.count("--commit") > 0 && app.count("--rack") == 0) {
+        return "--commit goes with --rack";
+    }
+    if (app.count("--rack") > 0 && app.count("--minimum") > 0) {
+        return "--rack goes with a cut list, not with --minimum";
+    }
     return std::nullopt;
 }
 
@@ -74,9 +93,10 @@ void addOptions(CLI::App& app, BatchOptions& options, std::string& format, std::
                  "wholes, cost, lower_bound, proven, waste, remnants");
     app.add_option("--format", format,
                    "text: the output area's lines (the default); json: job and plan as one "
-                   "object; svg: the cutting diagram")
-        ->check(CLI::IsMember({"text", "json", "svg"}))
-        ->option_text("text|json|svg");
+                   "object; svg: the cutting diagram; for a cut list also saw: the saw list, and "
+                   "labels: a label a piece as a table")
+        ->check(CLI::IsMember({"text", "json", "svg", "saw", "labels"}))
+        ->option_text("text|json|svg|saw|labels");
     app.set_version_flag("--version", "spaltwerk-batch " + std::string(kVersion));
     app.add_option("JOBFILE", jobFile,
                    "the job: the window's fields, one NAME=TEXT a line, or a cut list as JSON "
@@ -98,6 +118,7 @@ std::optional<int> parseBatchOptions(int argc, const char* const* argv, BatchOpt
     CutListTables tables;
     addOptions(app, options, format, jobFile);
     addTableOptions(app, tables);
+    addRackOptions(app, options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -56,6 +56,8 @@ std::string formatted(const BatchOptions& options, const formats::JobOutput& job
         case OutputFormat::Svg:
             return formats::svgDiagram(job, chosen.plan, options.languageCode == "E");
         case OutputFormat::Text:
+        case OutputFormat::Saw:  // refused for a job file before it is calculated
+        case OutputFormat::Labels:
             break;
     }
     return formats::planText(chosen.plan);
@@ -68,6 +70,11 @@ int runBatch(const BatchOptions& options, std::string_view jobText, std::string_
     if (formats::looksLikeJson(jobText)) {
         return runCutList(options, formats::readCutListJson(jobText, jobName, options.english()),
                           out, err);
+    }
+    if (options.format == OutputFormat::Saw || options.format == OutputFormat::Labels ||
+        options.rackFile) {
+        throw UsageError(
+            "--format saw and labels and --rack go with a cut list, not with a job file");
     }
     const formats::WindowRun run = formats::calculateJobFile(jobText, options.languageCode);
     const engine::Calculation& calculation = run.calculation;

@@ -1,5 +1,6 @@
 #include <spaltwerk/tools/cut_list_run.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -9,7 +10,12 @@
 #include <spaltwerk/engine/cut_plan.h>
 #include <spaltwerk/engine/decimal.h>
 #include <spaltwerk/formats/cut_list_csv.h>
+#include <spaltwerk/engine/rack.h>
 #include <spaltwerk/formats/cut_plan_text.h>
+#include <spaltwerk/formats/part_labels.h>
+#include <spaltwerk/formats/rack_text.h>
+#include <spaltwerk/formats/saw_list.h>
+#include <spaltwerk/tools/rack_file.h>
 #include <spaltwerk/formats/json_writer.h>
 #include <spaltwerk/formats/svg_writer.h>
 #include <spaltwerk/tools/exit_codes.h>
@@ -78,7 +84,68 @@ engine::CutList cutListFromTables(const CutListTables& tables, std::string_view 
     return cutList;
 }
 
-int runCutList(const BatchOptions& options, const engine::CutList& cutList, std::ostream& out,
+namespace {
+
+// The rack's offcuts read into the cut list's stock, after the job's own; what the table's
+// reader notes of it goes to err. A rack its reader refuses is a rack that cannot be read.
+void addRack(const RackFile& rack, bool english, engine::CutList& cutList, std::ostream& err) {
+    if (rack.content().empty()) {
+        return;  // a rack not yet written, or emptied
+    }
+    formats::TableRead<engine::StockType> offcuts;
+    try {
+        offcuts = formats::readStockCsv(rack.content(), rack.path(), english);
+    } catch (const formats::CutListFileError& e) {
+        throw RackError(e.what());
+    }
+    for (const std::string& line : formats::tableNoteLines(offcuts.notes, rack.path(), english)) {
+        err << "note: " << line << '\n';
+    }
+    for (engine::StockType& offcut : engine::rackStock(std::move(offcuts.rows))) {
+        cutList.stock.push_back(std::move(offcut));
+    }
+}
+
+void writePlan(const BatchOptions& options, const engine::CheckedCutPlan& plan,
+               std::ostream& out) {
+    const bool english = options.english();
+    switch (options.format) {
+        case OutputFormat::Json:
+            out << formats::cutPlanJson(plan);
+            break;
+        case OutputFormat::Svg:
+            out << formats::cutPlanSvg(plan, english);
+            break;
+        case OutputFormat::Saw:
+            out << formats::sawListText(plan, english);
+            break;
+        case OutputFormat::Labels:
+            out << formats::labelsCsv(plan, english);
+            break;
+        case OutputFormat::Text:
+            out << formats::cutPlanText(plan, english);
+            break;
+    }
+}
+
+// What the rack becomes: after the text or the saw list, and with --commit written.
+void keepRack(const BatchOptions& options, const engine::CheckedCutPlan& plan,
+              std::size_t firstRackStock, RackFile& rack, std::ostream& out, std::ostream& err) {
+    const std::vector<engine::StockType> after =
+        engine::rackAfter(plan, firstRackStock, plan.cutList().cutList().text, options.today);
+    if (options.format == OutputFormat::Text || options.format == OutputFormat::Saw) {
+        out << '\n' << formats::rackText(after, rack.path(), options.english());
+    }
+    if (options.commit) {
+        rack.replace(formats::stockCsv(after));
+        err << "note: " << rack.path() << (options.english() ? ": written" : ": geschrieben")
+            << '\n';
+    }
+}
+
+}  // namespace
+
+int runCutList(const BatchOptions& options, engine::CutList cutList, std::ostream& out,
                std::ostream& err) {
     if (options.minimum) {
         // A cut list's plan is always the solver's: the option would only mislead.
@@ -86,6 +153,13 @@ int runCutList(const BatchOptions& options, const engine::CutList& cutList, std:
                          "planned for the least cost");
     }
     const bool english = options.english();
+    // Held from reading to writing, so that no other run uses an offcut twice.
+    std::optional<RackFile> rack;
+    const std::size_t firstRackStock = cutList.stock.size();
+    if (options.rackFile) {
+        rack.emplace(*options.rackFile, options.commit);
+        addRack(*rack, english, cutList, err);
+    }
     const engine::CutListCheck checked = engine::checkCutList(cutList);
     if (const auto* refusal = std::get_if<engine::CutListRefusal>(&checked)) {
         refuse(options, cutList, engine::refusalMessage(cutList, *refusal, english), out, err);
@@ -99,16 +173,9 @@ int runCutList(const BatchOptions& options, const engine::CutList& cutList, std:
         return kExitRefused;
     }
     const auto& plan = std::get<engine::CheckedCutPlan>(outcome);
-    switch (options.format) {
-        case OutputFormat::Json:
-            out << formats::cutPlanJson(plan);
-            break;
-        case OutputFormat::Svg:
-            out << formats::cutPlanSvg(plan, english);
-            break;
-        case OutputFormat::Text:
-            out << formats::cutPlanText(plan, english);
-            break;
+    writePlan(options, plan, out);
+    if (rack) {
+        keepRack(options, plan, firstRackStock, *rack, out, err);
     }
     if (options.stats) {
         writeStats(plan, err);

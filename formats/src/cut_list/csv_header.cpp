@@ -38,6 +38,8 @@ const std::array<ColumnTitles, kCsvColumnCount>& columnTitles() {
          "material",
          "Material"},
         {CsvColumn::Stock, {"stock", "from stock", "stäbe", "staebe"}, "stock", "Stäbe"},
+        {CsvColumn::Origin, {"origin", "from", "source", "herkunft"}, "origin", "Herkunft"},
+        {CsvColumn::Added, {"added", "date", "datum", "eingelagert"}, "added", "Datum"},
     }};
     return titles;
 }
@@ -152,6 +154,10 @@ std::string csvColumnWords(CsvColumn column, bool english) {
             return english ? "the material" : "das Material";
         case CsvColumn::Stock:
             return english ? "the stock names" : "die Stäbe";
+        case CsvColumn::Origin:
+            return english ? "the origin" : "die Herkunft";
+        case CsvColumn::Added:
+            return english ? "the date added" : "das Datum";
         case CsvColumn::Offcut:
             break;
     }
@@ -160,7 +166,7 @@ std::string csvColumnWords(CsvColumn column, bool english) {
 
 std::string_view csvColumnField(CsvColumn column) {
     static constexpr std::array<std::string_view, kCsvColumnCount> kFields{
-        "size", "count", "name", "cost", "offcut", "material", "stock"};
+        "size", "count", "name", "cost", "offcut", "material", "stock", "origin", "added"};
     return kFields[static_cast<std::size_t>(column)];
 }
 

@@ -15,8 +15,8 @@
 namespace spaltwerk::formats {
 
 // The columns a part or stock table may have: Stock, a part's stock types by name.
-enum class CsvColumn { Length, Count, Name, Cost, Offcut, Material, Stock };
-inline constexpr std::size_t kCsvColumnCount = 7;
+enum class CsvColumn { Length, Count, Name, Cost, Offcut, Material, Stock, Origin, Added };
+inline constexpr std::size_t kCsvColumnCount = 9;
 
 // A table's header row: the cell of each column it names, every cell's title as written, and
 // the titles of the columns it does not take, which the reader passes over.

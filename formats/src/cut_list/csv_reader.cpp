@@ -17,9 +17,9 @@ constexpr std::array<CsvColumn, 5> kPartColumns{CsvColumn::Length, CsvColumn::Co
                                                 CsvColumn::Name, CsvColumn::Material,
                                                 CsvColumn::Stock};
 constexpr std::array<CsvColumn, 2> kPartRequired{CsvColumn::Length, CsvColumn::Count};
-constexpr std::array<CsvColumn, 6> kStockColumns{CsvColumn::Length, CsvColumn::Count,
-                                                 CsvColumn::Cost,   CsvColumn::Name,
-                                                 CsvColumn::Offcut, CsvColumn::Material};
+constexpr std::array<CsvColumn, 8> kStockColumns{
+    CsvColumn::Length, CsvColumn::Count,    CsvColumn::Cost,   CsvColumn::Name,
+    CsvColumn::Offcut, CsvColumn::Material, CsvColumn::Origin, CsvColumn::Added};
 // Between a part's stock names in one cell.
 constexpr char kNameSeparator = '|';
 constexpr std::array<CsvColumn, 1> kStockRequired{CsvColumn::Length};
@@ -244,7 +244,9 @@ TableRead<engine::StockType> readStockCsv(std::string_view content, std::string_
                                      row.decimal(CsvColumn::Cost, false),
                                      row.text(CsvColumn::Name),
                                      row.offcut(),
-                                     row.text(CsvColumn::Material)};
+                                     row.text(CsvColumn::Material),
+                                     row.text(CsvColumn::Origin),
+                                     row.text(CsvColumn::Added)};
         });
 }
 

@@ -48,8 +48,13 @@ std::string partsCsv(const std::vector<engine::PartType>& parts) {
 
 std::string stockCsv(const std::vector<engine::StockType>& stock) {
     const bool materials = anyMaterial(stock);
-    std::string table = materials ? "length,count,cost,name,offcut,material\n"
-                                  : "length,count,cost,name,offcut\n";
+    // A rack's offcuts say where they came from and when.
+    const bool kept = std::any_of(stock.begin(), stock.end(), [](const engine::StockType& type) {
+        return !type.origin.empty() || !type.added.empty();
+    });
+    std::string table = "length,count,cost,name,offcut";
+    table += materials ? ",material" : "";
+    table += kept ? ",origin,added\n" : "\n";
     for (const engine::StockType& type : stock) {
         table += decimalText(type.size) + ',' +
                  (type.count ? std::to_string(*type.count) : std::string{}) + ',' +
@@ -57,6 +62,9 @@ std::string stockCsv(const std::vector<engine::StockType>& stock) {
                  csvCell(type.name) + ',' + (type.offcut ? "yes" : "no");
         if (materials) {
             table += ',' + csvCell(type.material);
+        }
+        if (kept) {
+            table += ',' + csvCell(type.origin) + ',' + csvCell(type.added);
         }
         table += '\n';
     }

@@ -27,13 +27,15 @@ constexpr std::array<KeySpec, 7> kJobKeys{{
     {"stock", Field::Stock, Wanted::Array, true},
     {"parts", Field::Parts, Wanted::Array, true},
 }};
-constexpr std::array<KeySpec, 6> kStockKeys{{
+constexpr std::array<KeySpec, 8> kStockKeys{{
     {"size", Field::Size, Wanted::Decimal, true},
     {"count", Field::Count, Wanted::Count, false},
     {"cost", Field::Cost, Wanted::Decimal, false},
     {"name", Field::Name, Wanted::Text, false},
     {"offcut", Field::Offcut, Wanted::Boolean, false},
     {"material", Field::Material, Wanted::Text, false},
+    {"origin", Field::Origin, Wanted::Text, false},
+    {"added", Field::Added, Wanted::Text, false},
 }};
 constexpr std::array<KeySpec, 5> kPartKeys{{
     {"size", Field::Size, Wanted::Decimal, true},
@@ -355,6 +357,20 @@ void CutListJsonHandler::storeCount(const Frame& frame, std::int64_t value) {
     }
 }
 
+// The text a stock type's key names.
+std::string& stockText(engine::StockType& stock, CutListJsonHandler::Field field) {
+    switch (field) {
+        case CutListJsonHandler::Field::Material:
+            return stock.material;
+        case CutListJsonHandler::Field::Origin:
+            return stock.origin;
+        case CutListJsonHandler::Field::Added:
+            return stock.added;
+        default:  // the one other text of a stock type
+            return stock.name;
+    }
+}
+
 void CutListJsonHandler::storeText(const Frame& frame, std::string value) {
     const bool material = frame.key != nullptr && frame.key->field == Field::Material;
     switch (frame.place) {
@@ -362,8 +378,7 @@ void CutListJsonHandler::storeText(const Frame& frame, std::string value) {
             cutList_.text = std::move(value);
             break;
         case Place::StockEntry:
-            (material ? cutList_.stock.back().material : cutList_.stock.back().name) =
-                std::move(value);
+            stockText(cutList_.stock.back(), frame.key->field) = std::move(value);
             break;
         case Place::PartEntry:
             (material ? cutList_.parts.back().material : cutList_.parts.back().name) =

@@ -68,7 +68,9 @@ class CutListJsonHandler final : public nlohmann::json_sax<nlohmann::json> {
         Name,
         Offcut,
         Material,
-        StockNames
+        StockNames,
+        Origin,
+        Added
     };
     enum class Wanted { Decimal, Count, Text, Boolean, Array, Object };
     enum class Kind { Object, Array, String, Number, True, False, Null };

@@ -25,6 +25,12 @@ void writeStock(JsonTextWriter& json, const engine::StockType& stock) {
     if (!stock.material.empty()) {
         json.member("material", stock.material);
     }
+    if (!stock.origin.empty()) {
+        json.member("origin", stock.origin);
+    }
+    if (!stock.added.empty()) {
+        json.member("added", stock.added);
+    }
     json.endObject();
 }
 

@@ -1,7 +1,6 @@
 #include <spaltwerk/formats/json_writer.h>
 
 #include "cut_list/json_writer.h"
-#include "plan/cut_plan_remnants.h"
 #include "json/json_text_writer.h"
 #include "plan/refusal_message.h"
 
@@ -20,11 +19,14 @@ void writeWhole(JsonTextWriter& json, const CheckedCutList& checked, const engin
     json.member("material", checked.materialOfStock(whole.stock));
     json.key("pieces");
     json.beginArray();
-    for (const std::size_t part : whole.pieces) {
+    const std::vector<engine::Decimal> starts = engine::pieceStarts(checked, whole);
+    for (std::size_t i = 0; i < whole.pieces.size(); ++i) {
+        const std::size_t part = whole.pieces[i];
         json.beginObject();
         json.member("size", cutList.parts[part].size);
         json.member("part", part);
         json.member("name", cutList.parts[part].name);
+        json.member("at", starts[i]);
         json.endObject();
     }
     json.endArray();
@@ -74,7 +76,7 @@ void writePlan(JsonTextWriter& json, const engine::CheckedCutPlan& plan) {
     json.member("waste", totals.waste);
     json.key("remnants");
     json.beginArray();
-    for (const RemnantCount& remnant : remnantsByLength(checked, plan.plan())) {
+    for (const engine::RemnantCount& remnant : engine::remnantsByLength(checked, plan.plan())) {
         json.beginObject();
         json.member("size", remnant.size);
         json.member("count", remnant.count);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "plan/cut_plan_patterns.h"
-#include "plan/cut_plan_remnants.h"
 #include "plan/cut_plan_words.h"
+#include "plan/length_column.h"
 #include "plan/single_line.h"
 
 namespace spaltwerk::formats {
@@ -16,31 +16,6 @@ using engine::CutWhole;
 using engine::Decimal;
 
 constexpr std::string_view kTimes = " \xC3\x97 ";  // " × "
-
-std::string padded(const std::string& text, std::size_t width) {
-    return std::string(width - std::min(width, text.size()), ' ') + text;
-}
-
-// A column of lengths lined up at their points: the units right-aligned, the places after them
-// left-aligned.
-class LengthColumn {
-  public:
-    void add(const std::string& length) {
-        const std::size_t point = std::min(length.find('.'), length.size());
-        units_ = std::max(units_, point);
-        places_ = std::max(places_, length.size() - point);
-    }
-
-    std::string cell(const std::string& length) const {
-        const std::size_t point = std::min(length.find('.'), length.size());
-        const std::string aligned = padded(length, units_ - point + length.size());
-        return aligned + std::string(units_ + places_ - aligned.size(), ' ');
-    }
-
-  private:
-    std::size_t units_ = 0;
-    std::size_t places_ = 0;  // with the point
-};
 
 Decimal times(Decimal value, std::int64_t count) {
     return {value.thousandths * count};
@@ -228,7 +203,7 @@ class PlanText {
     // The remnants as the stock list reader takes them, one length a line, with their material
     // where the materials have names.
     void remnantList() {
-        const std::vector<RemnantCount> remnants = remnantsByLength(checked_, plan_.plan());
+        const std::vector<engine::RemnantCount> remnants = engine::remnantsByLength(checked_, plan_.plan());
         if (remnants.empty()) {
             return;
         }
@@ -238,7 +213,7 @@ class PlanText {
             header.append(",").append(words_.material);
         }
         std::vector<std::string> lines = {std::string(words_.remnantsAsStock), header};
-        for (const RemnantCount& remnant : remnants) {
+        for (const engine::RemnantCount& remnant : remnants) {
             std::string line = decimalText(remnant.size) + "," + std::to_string(remnant.count) +
                                "," + std::string(words_.yes);
             if (grouped_) {
@@ -265,8 +240,12 @@ std::vector<CutPlanTextBlock> cutPlanTextBlocks(const engine::CheckedCutPlan& pl
 }
 
 std::string cutPlanText(const engine::CheckedCutPlan& plan, bool english) {
+    return textOf(cutPlanTextBlocks(plan, english));
+}
+
+std::string textOf(const std::vector<CutPlanTextBlock>& blocks) {
     std::string text;
-    for (const CutPlanTextBlock& block : cutPlanTextBlocks(plan, english)) {
+    for (const CutPlanTextBlock& block : blocks) {
         for (const std::string& line : block.lines) {
             text += line;
             text += '\n';

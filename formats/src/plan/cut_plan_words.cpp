@@ -31,6 +31,16 @@ const CutPlanWords& cutPlanWords(bool english) {
         .material = "Material",
         .withoutMaterial = "Ohne Material",
         .notNeeded = "nicht gebraucht",
+        .sawList = "Sägeliste",
+        .barNumber = "Stab",
+        .barsNumbers = "Stäbe",
+        .thisBar = "dieser Stab",
+        .mark = "Marke",
+        .length = "Länge",
+        .cut = "Schnitt",
+        .cuts = "Schnitte",
+        .cutsEach = "je Stab",
+        .cutsInAll = "Schnitte insgesamt",
     };
     static const CutPlanWords englishOnes = {
         .cutList = "Cut list",
@@ -58,12 +68,26 @@ const CutPlanWords& cutPlanWords(bool english) {
         .material = "material",
         .withoutMaterial = "Without material",
         .notNeeded = "not needed",
+        .sawList = "Saw list",
+        .barNumber = "Bar",
+        .barsNumbers = "Bars",
+        .thisBar = "this bar",
+        .mark = "mark",
+        .length = "length",
+        .cut = "cut",
+        .cuts = "cuts",
+        .cutsEach = "each",
+        .cutsInAll = "Cuts in all",
     };
     return english ? englishOnes : german;
 }
 
 std::string barsCount(const CutPlanWords& words, std::int64_t count) {
     return std::to_string(count) + " " + std::string(count == 1 ? words.bar : words.bars);
+}
+
+std::string cutsCount(const CutPlanWords& words, std::int64_t count) {
+    return std::to_string(count) + " " + std::string(count == 1 ? words.cut : words.cuts);
 }
 
 std::string remnantsCount(const CutPlanWords& words, std::int64_t count) {

@@ -45,7 +45,21 @@ struct CutPlanWords {
     std::string_view material;         // before a material's name, and that list's column
     std::string_view withoutMaterial;  // the heading of the unnamed one among named materials
     std::string_view notNeeded;        // a material whose stock no part needs
+    // The saw list's.
+    std::string_view sawList;
+    std::string_view barNumber;    // before one bar's number
+    std::string_view barsNumbers;  // before a run of bars' numbers
+    std::string_view thisBar;      // after "4 ×": each of the run is cut as shown
+    std::string_view mark;         // a column: where a cut lies, from the bar's start
+    std::string_view length;       // a column: a piece's length
+    std::string_view cut;
+    std::string_view cuts;
+    std::string_view cutsEach;     // after a run's cuts: so many on each of its bars
+    std::string_view cutsInAll;
 };
+
+// "1 cut", "3 cuts"; "1 Schnitt", "3 Schnitte".
+std::string cutsCount(const CutPlanWords& words, std::int64_t count);
 
 const CutPlanWords& cutPlanWords(bool english);
 

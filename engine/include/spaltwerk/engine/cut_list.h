@@ -29,6 +29,8 @@ struct StockType {
     std::string name;
     bool offcut = false;
     std::string material{};  // compared after trimming blanks; empty: the job's unnamed material
+    std::string origin{};    // an offcut's: the job it was left by
+    std::string added{};     // an offcut's: when it was put on the rack, as written
 
     bool operator==(const StockType&) const = default;
 };

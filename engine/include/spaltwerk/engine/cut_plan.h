@@ -43,6 +43,15 @@ struct WholeUse {
 // The remnant length and the loss are those of the whole's material.
 WholeUse wholeUseOf(const CheckedCutList& cutList, const CutWhole& whole);
 
+// Where each piece of a whole starts, measured from the whole's start: after the trim, the
+// pieces before it and one loss after each of them. A piece ends, and the cut after it lies, at
+// its start and its size.
+std::vector<Decimal> pieceStarts(const CheckedCutList& cutList, const CutWhole& whole);
+
+// The cuts a whole takes at the saw: the trim's, where there is one, and those of its pieces
+// (WholeUse::cuts).
+std::int64_t sawCutsOf(const CheckedCutList& cutList, const CutWhole& whole);
+
 // The figures of a whole plan.
 struct CutPlanTotals {
     Decimal cost;
@@ -56,6 +65,18 @@ struct CutPlanTotals {
 // Of all wholes, or only of those of one material.
 CutPlanTotals totalsOf(const CheckedCutList& cutList, const CutPlan& plan,
                        std::optional<std::size_t> material = std::nullopt);
+
+// The remnants of one material and length a plan leaves, as offcut stock is counted.
+struct RemnantCount {
+    Decimal size;
+    std::int64_t count = 0;
+    std::size_t material = 0;
+
+    bool operator==(const RemnantCount&) const = default;
+};
+
+// The plan's remnants by material in the cut list's order, then by length, the longest first.
+std::vector<RemnantCount> remnantsByLength(const CheckedCutList& cutList, const CutPlan& plan);
 
 // Pieces of one part type.
 struct PartCount {

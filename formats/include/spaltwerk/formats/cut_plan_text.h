@@ -26,4 +26,7 @@ std::vector<CutPlanTextBlock> cutPlanTextBlocks(const engine::CheckedCutPlan& pl
 // The same lines, each ended by "\n".
 std::string cutPlanText(const engine::CheckedCutPlan& plan, bool english);
 
+// The blocks' lines, each ended by "\n".
+std::string textOf(const std::vector<CutPlanTextBlock>& blocks);
+
 }  // namespace spaltwerk::formats

@@ -17,4 +17,9 @@ namespace spaltwerk::print {
 int printCutList(const engine::CheckedCutPlan& plan, bool english, ReportCanvas& canvas,
                  std::string_view date);
 
+// The saw list (formats::sawListBlocks) printed the same way: each bar, or run of identical bars,
+// with its box to tick kept on one page.
+int printSawList(const engine::CheckedCutPlan& plan, bool english, ReportCanvas& canvas,
+                 std::string_view date);
+
 }  // namespace spaltwerk::print

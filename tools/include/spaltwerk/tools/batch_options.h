@@ -9,7 +9,8 @@
 
 namespace spaltwerk::tools {
 
-enum class OutputFormat { Text, Json, Svg };
+// Saw and Labels: a cut list's saw list and its labels as a table.
+enum class OutputFormat { Text, Json, Svg, Saw, Labels };
 
 // A cut list given as two tables, with the job's figures beside them (texts as typed).
 struct CutListTables {
@@ -27,6 +28,9 @@ struct BatchOptions {
     OutputFormat format = OutputFormat::Text;
     std::optional<std::string> jobFile;  // standard input without one, or the tables
     std::optional<CutListTables> tables;
+    std::optional<std::string> rackFile;  // a cut list's rack of offcuts
+    bool commit = false;                  // the rack written after the plan
+    std::string today;                    // the date remnants put on the rack are marked with
 
     bool english() const { return languageCode == "E"; }
 };

@@ -20,7 +20,12 @@ engine::CutList cutListFromTables(const CutListTables& tables, std::string_view 
 // kExitPlan or kExitRefused. Every plan is checked against the cut list's rules before it is
 // written (engine::checkCutPlan): one that breaks a rule is an internal error. Throws UsageError
 // with --minimum, which goes with the window's job files only.
-int runCutList(const BatchOptions& options, const engine::CutList& cutList, std::ostream& out,
+//
+// With a rack (options.rackFile) its offcuts join the stock, and the rack is held locked from
+// reading to writing; after a plan, what the rack becomes follows the text or the saw list, and
+// with options.commit it is written (engine::rackAfter). Throws RackError for a rack that cannot
+// be read, locked or written, or that its reader refuses; the rack is then as it was.
+int runCutList(const BatchOptions& options, engine::CutList cutList, std::ostream& out,
                std::ostream& err);
 
 }  // namespace spaltwerk::tools

@@ -1,0 +1,1 @@
+--lang E --format saw --parts werkstatt-teile.csv --stock werkstatt-material.csv --loss 4 --trim 10 --remnant 800

@@ -1,0 +1,1 @@
+--format saw --parts werkstatt-teile.csv --stock werkstatt-material.csv --loss 4 --trim 10 --remnant 800
