@@ -8,6 +8,6 @@ importScripts('worker-loop.js');
 
 serveModule('spaltwerk-minimum.js', 'createSpaltwerkMinimum', {
   minimum: ['spaltwerk_minimum', (args) => [text(args.handOver), language(args.lang), text(args.date)]],
-  cutList: ['spaltwerk_cut_list', (args) => [text(args.jobJson), text(args.fileName), language(args.lang), text(args.date)]],
+  cutList: ['spaltwerk_cut_list', (args) => [text(args.jobJson), text(args.fileName), language(args.lang), text(args.date), text(args.rackFrom), text(args.rackAdded)]],
   cutListFiles: ['spaltwerk_cut_list_files', (args) => [textOrBytes(args.content), text(args.kind), text(args.fileName), language(args.lang)]],
 });

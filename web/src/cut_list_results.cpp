@@ -1,5 +1,7 @@
 #include "cut_list_results.h"
 
+#include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <variant>
 #include <vector>
@@ -8,7 +10,10 @@
 #include <spaltwerk/engine/decimal.h>
 #include <spaltwerk/formats/cut_list_csv.h>
 #include <spaltwerk/formats/cut_list_json.h>
+#include <spaltwerk/engine/rack.h>
 #include <spaltwerk/formats/cut_plan_text.h>
+#include <spaltwerk/formats/part_labels.h>
+#include <spaltwerk/formats/saw_list.h>
 #include <spaltwerk/formats/json_writer.h>
 #include <spaltwerk/formats/svg_writer.h>
 #include <spaltwerk/minimum/cut_list_solver.h>
@@ -34,6 +39,76 @@ std::vector<std::string> linesOf(const std::string& text) {
         start = end == std::string::npos ? text.size() : end + 1;
     }
     return lines;
+}
+
+// A part's stock names as one cell, as a table writes them.
+std::string stockNamesCell(const std::vector<std::string>& names) {
+    std::string cell;
+    for (const std::string& name : names) {
+        cell += (cell.empty() ? "" : "|") + name;
+    }
+    return cell;
+}
+
+// Where the page's rack stands in the job's stock, and the date its new offcuts are marked with.
+struct RackOfJob {
+    std::size_t from = 0;
+    std::string added;
+};
+
+// The rack the page names: none where rackFrom is empty or no index of the job's stock.
+std::optional<RackOfJob> rackOf(std::string_view rackFrom, std::string_view rackAdded,
+                                const engine::CutList& cutList) {
+    std::size_t from = 0;
+    const auto [end, error] = std::from_chars(rackFrom.data(), rackFrom.data() + rackFrom.size(), from);
+    if (rackFrom.empty() || error != std::errc() || end != rackFrom.data() + rackFrom.size() ||
+        from > cutList.stock.size()) {
+        return std::nullopt;
+    }
+    return RackOfJob{from, std::string(rackAdded)};
+}
+
+// The cut list's values as the form's cells hold them: "" where the file leaves one out.
+json formOf(const engine::CutList& cutList) {
+    const auto given = [](engine::Decimal value) {
+        return value == engine::Decimal{} ? std::string() : decimal(value);
+    };
+    const auto optional = [](const std::optional<engine::Decimal>& value) {
+        return value ? decimal(*value) : std::string();
+    };
+    json stock = json::array();
+    for (const engine::StockType& type : cutList.stock) {
+        stock.push_back({{"size", decimal(type.size)},
+                         {"count", type.count ? std::to_string(*type.count) : std::string()},
+                         {"cost", optional(type.price)},
+                         {"name", type.name},
+                         {"offcut", type.offcut},
+                         {"material", type.material},
+                         {"origin", type.origin},
+                         {"added", type.added}});
+    }
+    json parts = json::array();
+    for (const engine::PartType& type : cutList.parts) {
+        parts.push_back({{"size", decimal(type.size)},
+                         {"count", std::to_string(type.count)},
+                         {"name", type.name},
+                         {"material", type.material},
+                         {"stock", stockNamesCell(type.stock)}});
+    }
+    json materials = json::array();
+    for (const engine::MaterialSettings& material : cutList.materials) {
+        materials.push_back({{"name", material.name},
+                             {"lossPerCut", optional(material.lossPerCut)},
+                             {"trim", optional(material.trim)},
+                             {"remnant", optional(material.remnant)}});
+    }
+    return {{"lossPerCut", given(cutList.lossPerCut)},
+            {"trim", given(cutList.trim)},
+            {"remnant", optional(cutList.remnant)},
+            {"text", cutList.text},
+            {"materials", std::move(materials)},
+            {"stock", std::move(stock)},
+            {"parts", std::move(parts)}};
 }
 
 // What the page says beside the plan: each material with its figures and each of its stock
@@ -74,22 +149,57 @@ json totalsJson(const engine::CheckedCutPlan& plan, bool english) {
             {"proven", plan.figures().proven}};
 }
 
-json reportJson(const engine::CheckedCutPlan& plan, bool english, std::string_view date) {
+// A printout of the plan (print::printCutList or printSawList) as the page's sheets.
+template <typename Print>
+json reportJson(const engine::CheckedCutPlan& plan, bool english, std::string_view date,
+                Print print) {
     PageCanvas canvas;
     canvas.beginDocument();
-    print::printCutList(plan, english, canvas, date);
+    print(plan, english, canvas, date);
     canvas.endDocument();
     return sheetsOf(canvas);
 }
 
-std::string planResult(const engine::CheckedCutPlan& plan, bool english, std::string_view date) {
-    return document({{"result", "plan"},
-                     {"lines", linesOf(formats::cutPlanText(plan, english))},
-                     {"json", formats::cutPlanJson(plan)},
-                     {"svg", formats::cutPlanSvg(plan, english)},
-                     {"breaks", formats::diagramBreaks(plan, english)},
-                     {"totals", totalsJson(plan, english)},
-                     {"report", reportJson(plan, english, date)}});
+json labelsJson(const engine::CheckedCutPlan& plan, bool english) {
+    json labels = json::array();
+    for (const formats::PartLabel& label : formats::partLabels(plan, english)) {
+        labels.push_back({{"text", label.text},
+                          {"material", label.material},
+                          {"part", label.part},
+                          {"length", decimal(label.length)},
+                          {"bar", label.bar},
+                          {"piece", label.piece},
+                          {"of", label.of}});
+    }
+    return labels;
+}
+
+// The rack after the plan, where the job's stock from rack.from on is the page's rack.
+json rackJson(const engine::CheckedCutPlan& plan, const RackOfJob& rack) {
+    const std::vector<engine::StockType> after =
+        engine::rackAfter(plan, rack.from, plan.cutList().cutList().text, rack.added);
+    engine::CutList offcuts;
+    offcuts.stock = after;
+    return {{"rows", formOf(offcuts)["stock"]}, {"csv", formats::stockCsv(after)}};
+}
+
+std::string planResult(const engine::CheckedCutPlan& plan, bool english, std::string_view date,
+                       const std::optional<RackOfJob>& rack) {
+    json answer = {{"result", "plan"},
+                   {"lines", linesOf(formats::cutPlanText(plan, english))},
+                   {"json", formats::cutPlanJson(plan)},
+                   {"svg", formats::cutPlanSvg(plan, english)},
+                   {"breaks", formats::diagramBreaks(plan, english)},
+                   {"totals", totalsJson(plan, english)},
+                   {"report", reportJson(plan, english, date, print::printCutList)},
+                   {"sawLines", linesOf(formats::sawListText(plan, english))},
+                   {"sawReport", reportJson(plan, english, date, print::printSawList)},
+                   {"labels", labelsJson(plan, english)},
+                   {"labelsCsv", formats::labelsCsv(plan, english)}};
+    if (rack) {
+        answer["rack"] = rackJson(plan, *rack);
+    }
+    return document(answer);
 }
 
 std::string refusal(const engine::CutList& cutList, const std::string& message) {
@@ -113,55 +223,7 @@ std::string fileError(const formats::CutListFileError& error) {
         {{"result", "fileError"}, {"message", error.what()}, {"place", placeJson(error.place())}});
 }
 
-// A part's stock names as one cell, as a table writes them.
-std::string stockNamesCell(const std::vector<std::string>& names) {
-    std::string cell;
-    for (const std::string& name : names) {
-        cell += (cell.empty() ? "" : "|") + name;
-    }
-    return cell;
-}
 
-// The cut list's values as the form's cells hold them: "" where the file leaves one out.
-json formOf(const engine::CutList& cutList) {
-    const auto given = [](engine::Decimal value) {
-        return value == engine::Decimal{} ? std::string() : decimal(value);
-    };
-    const auto optional = [](const std::optional<engine::Decimal>& value) {
-        return value ? decimal(*value) : std::string();
-    };
-    json stock = json::array();
-    for (const engine::StockType& type : cutList.stock) {
-        stock.push_back({{"size", decimal(type.size)},
-                         {"count", type.count ? std::to_string(*type.count) : std::string()},
-                         {"cost", optional(type.price)},
-                         {"name", type.name},
-                         {"offcut", type.offcut},
-                         {"material", type.material}});
-    }
-    json parts = json::array();
-    for (const engine::PartType& type : cutList.parts) {
-        parts.push_back({{"size", decimal(type.size)},
-                         {"count", std::to_string(type.count)},
-                         {"name", type.name},
-                         {"material", type.material},
-                         {"stock", stockNamesCell(type.stock)}});
-    }
-    json materials = json::array();
-    for (const engine::MaterialSettings& material : cutList.materials) {
-        materials.push_back({{"name", material.name},
-                             {"lossPerCut", optional(material.lossPerCut)},
-                             {"trim", optional(material.trim)},
-                             {"remnant", optional(material.remnant)}});
-    }
-    return {{"lossPerCut", given(cutList.lossPerCut)},
-            {"trim", given(cutList.trim)},
-            {"remnant", optional(cutList.remnant)},
-            {"text", cutList.text},
-            {"materials", std::move(materials)},
-            {"stock", std::move(stock)},
-            {"parts", std::move(parts)}};
-}
 
 // The file's cut list, and what the table's reader notes of it, a line each.
 struct FileRead {
@@ -190,7 +252,8 @@ FileRead readFile(std::string_view content, std::string_view kind, std::string_v
 }  // namespace
 
 std::string cutListResult(std::string_view jobJson, std::string_view fileName,
-                          std::string_view languageCode, std::string_view date) {
+                          std::string_view languageCode, std::string_view date,
+                          std::string_view rackFrom, std::string_view rackAdded) {
     const bool english = languageCode == "E";
     engine::CutList cutList;
     try {
@@ -198,6 +261,7 @@ std::string cutListResult(std::string_view jobJson, std::string_view fileName,
     } catch (const formats::CutListFileError& e) {
         return fileError(e);
     }
+    const std::optional<RackOfJob> rack = rackOf(rackFrom, rackAdded, cutList);
     const engine::CutListCheck checked = engine::checkCutList(cutList);
     if (const auto* refused = std::get_if<engine::CutListRefusal>(&checked)) {
         return refusal(cutList, engine::refusalMessage(cutList, *refused, english));
@@ -208,7 +272,7 @@ std::string cutListResult(std::string_view jobJson, std::string_view fileName,
         return refusal(cutList, engine::shortageMessage(cutList, shortage->leftOver,
                                                         shortage->proven, english));
     }
-    return planResult(std::get<engine::CheckedCutPlan>(outcome), english, date);
+    return planResult(std::get<engine::CheckedCutPlan>(outcome), english, date, rack);
 }
 
 std::string cutListFiles(std::string_view content, std::string_view kind, std::string_view fileName,

@@ -14,9 +14,11 @@ const char* spaltwerk_minimum(const char* handOver, const char* languageCode, co
 }
 
 const char* spaltwerk_cut_list(const char* jobJson, const char* fileName, const char* languageCode,
-                               const char* date) {
-    return spaltwerk::web::answered(
-        [&] { return spaltwerk::web::cutListResult(jobJson, fileName, languageCode, date); });
+                               const char* date, const char* rackFrom, const char* rackAdded) {
+    return spaltwerk::web::answered([&] {
+        return spaltwerk::web::cutListResult(jobJson, fileName, languageCode, date, rackFrom,
+                                             rackAdded);
+    });
 }
 
 const char* spaltwerk_cut_list_files(const char* content, const char* kind, const char* fileName,
