@@ -1,5 +1,6 @@
 #include "cut_list_results.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -262,6 +263,12 @@ std::string cutListResult(std::string_view jobJson, std::string_view fileName,
         return fileError(e);
     }
     const std::optional<RackOfJob> rack = rackOf(rackFrom, rackAdded, cutList);
+    if (rack) {
+        // As spaltwerk-batch --rack plans with the rack: an offcut without a count is one piece.
+        const auto first = cutList.stock.begin() + static_cast<std::ptrdiff_t>(rack->from);
+        std::vector<engine::StockType> offcuts = engine::rackStock({first, cutList.stock.end()});
+        std::move(offcuts.begin(), offcuts.end(), first);
+    }
     const engine::CutListCheck checked = engine::checkCutList(cutList);
     if (const auto* refused = std::get_if<engine::CutListRefusal>(&checked)) {
         return refusal(cutList, engine::refusalMessage(cutList, *refused, english));
