@@ -18,7 +18,7 @@ import { after, before, describe, test } from 'node:test';
 import { deflateRawSync } from 'node:zlib';
 
 import { SOLVER_FILES } from '../../web/build-site.mjs';
-import { COLUMNS } from '../../web/site/cutlist-fields.js';
+import { TABLE_FIELDS } from '../../web/site/cutlist-fields.js';
 import { FORM_FILE, blankCutList, cutListJob, formOf } from '../../web/site/cutlist-job.js';
 import { message } from '../../web/site/texts.js';
 import { PHONE, chooseFile, cutListAnswered, cutListShown, downloaded, eventually, launchBrowser, serveSite, showCutList, withPage } from './lib/browser.mjs';
@@ -64,6 +64,8 @@ const addressOf = (origin, json, lang) => `${origin}#cutlist=${deflateRawSync(Bu
 const address = (json, lang) => addressOf(server.url, json, lang);
 // The form of a job's JSON, as the module reads it.
 const formFrom = (json) => formOf(solver.cutListFiles(json, 'json', FORM_FILE, 'E').cutList);
+// A table's rows as the page shows them: the table's columns alone.
+const shownRows = (form, table) => form[table].map((row) => Object.fromEntries(TABLE_FIELDS[table].map(({ key }) => [key, row[key]])));
 
 // The lines, diagram and JSON on the page are spaltwerk-batch's for the same cut list's JSON.
 async function assertNative(page, json, lang) {
@@ -163,7 +165,7 @@ describe('the cut list on the page', { skip }, () => {
 
   test('several materials typed key by key: a material cell offers those named, a part is cut only from the stock it names', async () => {
     // A row as typed: a cell each, Tab between; the offcut checkbox left as it is.
-    const row = (table, cells) => Object.fromEntries(COLUMNS[table].map((column, i) => [column, column === 'offcut' ? false : cells[i]]));
+    const row = (table, cells) => Object.fromEntries(TABLE_FIELDS[table].map(({ key }, i) => [key, key === 'offcut' ? false : cells[i]]));
     const stock = [
       ['6000', '', '30', '6 m', '', 'KVH 60×160'],
       ['5000', '', '26', '5 m', '', 'KVH 60×160'],
@@ -337,7 +339,7 @@ describe('the cut list on the page', { skip }, () => {
       assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
       const seen = await cutListShown(page);
       assert.equal(seen.tab, 'tab-cutlist');
-      assert.deepEqual([seen.stock, seen.parts], [formFrom(ROOF).stock, formFrom(ROOF).parts]);
+      assert.deepEqual([seen.stock, seen.parts], [shownRows(formFrom(ROOF), 'stock'), shownRows(formFrom(ROOF), 'parts')]);
       await assertNative(page, ROOF, 'E');
       // The address is taken out, so that a reload shows what is typed since.
       assert.equal(await page.evaluate(() => location.hash), '');

@@ -1,12 +1,14 @@
 // The cut list's keys in one place: the fields of each table's row, in the order the table shows,
-// pastes and keeps them, each named by its key in the job's JSON (docs/cut-list.schema.json),
-// and what each kind of field holds. A new field of a row is one line in ROW_FIELDS (and its
-// caption in texts.js, column_KEY).
+// pastes and keeps them (those it shows first), each named by its key in the job's JSON
+// (docs/cut-list.schema.json), and what each kind of field holds. A new field of a row is one
+// line in ROW_FIELDS (and its caption in texts.js, column_KEY).
 
 // kind: 'number' (typed with a point or a decimal comma), 'text' (a name, as typed), 'material'
 // (a text that offers the materials typed so far), 'check' (the checkbox), 'names' (names
 // separated by "|" in one cell, a list in the job). required: written into the job even when
-// blank, so that the module says what is missing where.
+// blank, so that the module says what is missing where. inTable: false for a value the table
+// does not show but keeps, so that a file opened and saved again loses nothing (a rack's offcut
+// says where it came from and when).
 export const ROW_FIELDS = {
   stock: [
     { key: 'size', kind: 'number', required: true },
@@ -15,6 +17,8 @@ export const ROW_FIELDS = {
     { key: 'name', kind: 'text' },
     { key: 'offcut', kind: 'check' },
     { key: 'material', kind: 'material' },
+    { key: 'origin', kind: 'text', inTable: false },
+    { key: 'added', kind: 'text', inTable: false },
   ],
   parts: [
     { key: 'size', kind: 'number', required: true },
@@ -26,8 +30,10 @@ export const ROW_FIELDS = {
 };
 
 export const TABLES = Object.keys(ROW_FIELDS);
-// Each table's keys, in its order.
+// Each table's keys, in its order: a row's values.
 export const COLUMNS = Object.fromEntries(TABLES.map((table) => [table, ROW_FIELDS[table].map((field) => field.key)]));
+// The fields each table shows as its columns, and pastes into.
+export const TABLE_FIELDS = Object.fromEntries(TABLES.map((table) => [table, ROW_FIELDS[table].filter((field) => field.inTable !== false)]));
 // The job's figures beside the tables, which a material's settings (kept from a file) may also
 // give.
 export const FIGURES = ['lossPerCut', 'trim', 'remnant'];

@@ -2,7 +2,7 @@
 // tabs, a cell in double quotes where it holds either (as spreadsheets copy them). The block
 // fills the table from the cell pasted into, rightwards and downwards, with rows added as needed.
 
-import { ROW_FIELDS, pastedValue } from './cutlist-fields.js';
+import { TABLE_FIELDS, pastedValue } from './cutlist-fields.js';
 import { blankRow } from './cutlist-job.js';
 
 // The rows of cells of a pasted text; null for a single value, which the cell takes as it is.
@@ -47,7 +47,7 @@ export function pastedCells(text) {
 // The table's rows with the cells pasted from (row, column) on: { rows, pasted, cut }, pasted
 // the number of rows filled, cut whether cells lay beyond the table's last column.
 export function pasteInto(rows, table, row, column, cells) {
-  const fields = ROW_FIELDS[table];
+  const fields = TABLE_FIELDS[table];
   const first = fields.findIndex((field) => field.key === column);
   const filled = rows.map((existing) => ({ ...existing }));
   let cut = false;

@@ -4,7 +4,7 @@
 // spreadsheet cells pasted in, a material cell offering the materials named so far. Cells are
 // set as values: a name is text.
 
-import { COLUMNS, ROW_FIELDS, TABLES, fieldOf } from './cutlist-fields.js';
+import { TABLES, TABLE_FIELDS, fieldOf } from './cutlist-fields.js';
 import { blankRow, materialsOf } from './cutlist-job.js';
 import { pasteInto, pastedCells } from './cutlist-paste.js';
 
@@ -23,7 +23,7 @@ export function createCutListTables({ heads, bodies, addButtons, materialList, c
     number.scope = 'row';
     number.textContent = String(index + 1);
     tr.append(number);
-    for (const { key: column, kind } of ROW_FIELDS[table]) {
+    for (const { key: column, kind } of TABLE_FIELDS[table]) {
       const td = document.createElement('td');
       const input = document.createElement('input');
       Object.assign(input.dataset, { table, row: String(index), column });
@@ -69,7 +69,7 @@ export function createCutListTables({ heads, bodies, addButtons, materialList, c
       return th;
     };
     tr.append(hidden(t('rowNumber')));
-    for (const column of COLUMNS[table]) {
+    for (const { key: column } of TABLE_FIELDS[table]) {
       const th = document.createElement('th');
       th.scope = 'col';
       th.textContent = t(`column_${column}`);
@@ -104,7 +104,7 @@ export function createCutListTables({ heads, bodies, addButtons, materialList, c
     return input;
   }
 
-  function addRow(table, column = COLUMNS[table][0]) {
+  function addRow(table, column = TABLE_FIELDS[table][0].key) {
     const rows = cells()[table];
     rows.push(blankRow(table));
     bodies[table].append(rowElement(table, rows.at(-1), rows.length - 1));
