@@ -24,8 +24,9 @@ export function isBlankRow(row) {
 }
 
 // The job's JSON for the form, and for each table which of its rows each entry came from (blank
-// rows are left out).
-export function cutListJob(form) {
+// rows are left out). rack: the rack's offcuts (rows of stock), put after the form's stock as
+// offcuts; rackFrom, the number of the job's own stock entries, says where they begin.
+export function cutListJob(form, rack = []) {
   const job = {};
   for (const figure of FIGURES) if (given(form[figure])) job[figure] = withPoint(form[figure]);
   if (form.text !== '') job.text = form.text;
@@ -42,16 +43,28 @@ export function cutListJob(form) {
     rows[table] = [];
     form[table].forEach((row, index) => {
       if (isBlankRow(row)) return;
-      const entry = {};
-      for (const field of ROW_FIELDS[table]) {
-        const value = jobValue(field, row[field.key]);
-        if (value !== undefined) entry[field.key] = value;
-      }
-      job[table].push(entry);
+      job[table].push(jobEntry(table, row));
       rows[table].push(index);
     });
   }
-  return { json: JSON.stringify(job), rows };
+  const rackFrom = job.stock.length;
+  for (const offcut of rack) job.stock.push(jobEntry('stock', { ...offcut, offcut: true }));
+  return { json: JSON.stringify(job), rows, rackFrom };
+}
+
+// A job of stock rows alone (a rack's offcuts), from which the module writes their stock table.
+export function stockTableJob(rows) {
+  return JSON.stringify({ stock: rows.map((row) => jobEntry('stock', row)), parts: [] });
+}
+
+// A row's entry in the job: its values that are given.
+function jobEntry(table, row) {
+  const entry = {};
+  for (const field of ROW_FIELDS[table]) {
+    const value = jobValue(field, row[field.key]);
+    if (value !== undefined) entry[field.key] = value;
+  }
+  return entry;
 }
 
 // The form of a job as the module read it ({ cutList } of its answer), or as it was kept; tables

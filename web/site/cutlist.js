@@ -1,18 +1,21 @@
 // The cut list form: the stock and part tables, the figures beside them, and the plan the
 // solver's module makes of them in a worker of its own, loaded when a cut list is first asked
-// for. Whatever comes back, or from a file, an address or a paste, is shown as text (value,
-// textContent, an <img> of the diagram): a name is data and never markup.
+// for, with its saw list and labels (cutlist-views.js) and, where chosen, the rack's offcuts
+// (rack-view.js). Whatever comes back, or from a file, an address or a paste, is shown as text
+// (value, textContent, an <img> of the diagram): a name is data and never markup.
 
 import { EngineClient } from './engine-client.js';
 import { MAX_UNPACKED_BYTES, cutListAddress, parseCutListAddress } from './cutlist-address.js';
 import { FIGURES, TABLES } from './cutlist-fields.js';
-import { FORM_FILE, blankCutList, cutListJob, formOf, placeOf } from './cutlist-job.js';
+import { FORM_FILE, blankCutList, cutListJob, formOf, placeOf, stockTableJob } from './cutlist-job.js';
 import { createCutListTables } from './cutlist-tables.js';
 import { totalsElements } from './cutlist-totals.js';
+import { VIEWS, createCutListViews } from './cutlist-views.js';
 import { showDiagram } from './diagram.js';
 import { download } from './download.js';
 import { keepSolver } from './minimum.js';
-import { drawPrintout, today } from './print.js';
+import { today } from './print.js';
+import { createRackView } from './rack-view.js';
 import { loadCutList, saveCutList } from './cutlist-store.js';
 import { bytesOfFile } from './text-file.js';
 import { message } from './texts.js';
@@ -61,7 +64,6 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     print: byId('cutlist-print-button'),
     saveSvg: byId('cutlist-save-svg'),
     saveJson: byId('cutlist-save-json'),
-    printout: byId('cutlist-print'),
   };
   const client = new EngineClient('minimum-worker.js');
   const state = {
@@ -92,6 +94,53 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     clearTimeout(keepSoon);
     saveCutList(state.form);
   }
+
+  const views = createCutListViews({
+    ui: {
+      choice: byId('cutlist-views'),
+      views: Object.fromEntries(VIEWS.map((view) => [view, byId(`cutlist-${view}-view`)])),
+      saw: byId('cutlist-saw'),
+      layout: byId('labels-layout'),
+      start: byId('labels-start'),
+      startHint: byId('labels-start-hint'),
+      startMessage: byId('labels-start-message'),
+      labelsSave: byId('labels-save'),
+      labelsSummary: byId('labels-summary'),
+      printout: byId('cutlist-print'),
+    },
+    t,
+    save,
+  });
+
+  const rack = createRackView({
+    ui: {
+      use: byId('rack-use'),
+      status: byId('rack-status'),
+      storage: byId('rack-storage'),
+      table: byId('rack-table'),
+      head: byId('rack-head'),
+      rows: byId('rack-rows'),
+      count: byId('rack-count'),
+      confirm: byId('rack-confirm'),
+      undo: byId('rack-undo'),
+      export: byId('rack-export'),
+      import: byId('rack-import'),
+      importFile: byId('rack-import-file'),
+      ask: byId('rack-ask'),
+      askText: byId('rack-ask-text'),
+      replace: byId('rack-import-replace'),
+      cancel: byId('rack-import-cancel'),
+    },
+    available,
+    t,
+    // The rack's CSV both ways through the module: written as it writes a stock table, read as
+    // spaltwerk-batch --stock reads one.
+    files: {
+      write: async (rows, say) => (await readFile(stockTableJob(rows), 'json', 'rack.json', say))?.stockCsv ?? null,
+      read: async (bytes, name, say) => (await readFile(bytes, 'stock', name, say))?.cutList.stock ?? null,
+    },
+    download,
+  });
 
   const tables = createCutListTables({
     heads: ui.heads,
@@ -140,15 +189,17 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     }
   }
 
+  // The views and their printout follow the answer shown.
   function showPrintable() {
     const plan = state.shown?.answer.result === 'plan';
     ui.print.disabled = !plan;
-    drawPrintout(ui.printout, plan ? state.shown.answer.report : null, plan ? state.diagram : null);
+    views.show(plan ? state.shown.answer : null, plan ? state.diagram : null);
     onPrintable(plan);
   }
 
   function clearOutput() {
     state.shown = null;
+    rack.planShown(null);
     ui.lines.textContent = '';
     ui.lines.hidden = true;
     ui.message.textContent = '';
@@ -161,7 +212,8 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     showPrintable();
   }
 
-  function showAnswer(answer, rows, focus) {
+  // rackVersion: the version of the rack the answer was calculated with, undefined without it.
+  function showAnswer(answer, rows, focus, rackVersion) {
     switch (answer.result) {
       case 'fileError':
         // A value the cut list cannot take: the output stays, the cell is marked.
@@ -195,11 +247,13 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
       ui.summary.textContent = t('cutListRefused');
     }
     showPrintable();
+    rack.planShown(plan ? { rack: answer.rack, version: rackVersion } : null);
   }
 
-  // Says that the module could not be had or failed.
+  // What to say where the module could not be had or failed: [key, ...args] of texts.js.
+  const failure = (error) => (error.loading ? ['cutListUnavailable'] : ['cutListFailed', error.message]);
   function failed(error) {
-    notice(error.loading ? t('cutListUnavailable') : t('cutListFailed', error.message), true);
+    notice(t(...failure(error)), true);
   }
 
   // Stops the module's work under way: its worker ends, since a large cut list may take it
@@ -234,11 +288,16 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
     clearInvalid();
     notice('');
     ui.message.textContent = '';
-    const { json, rows } = cutListJob(state.form);
+    const offcuts = await rack.forPlan();
+    if (request !== state.request) return;
+    const { json, rows, rackFrom } = cutListJob(state.form, offcuts?.rows);
     ui.summary.textContent = '';
+    // Where the rack's offcuts begin in the job's stock, so that the answer says what the rack
+    // becomes; nothing where the job is planned without them.
+    const rackArgs = offcuts ? { rackFrom: String(rackFrom), rackAdded: offcuts.added } : {};
     let answer;
     try {
-      answer = await call('cutList', { jobJson: json, fileName: FORM_FILE, date: today() });
+      answer = await call('cutList', { jobJson: json, fileName: FORM_FILE, date: today(), ...rackArgs });
     } catch (error) {
       if (request !== state.request) return;
       failed(error);
@@ -246,7 +305,7 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
       return;
     }
     if (request !== state.request) return;
-    showAnswer(answer, rows, focus);
+    showAnswer(answer, rows, focus, offcuts?.version);
     // For scripts and the benchmark: an answer is on screen.
     performance.mark('spaltwerk-cutlist');
   }
@@ -267,20 +326,21 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
   }
 
   // Reads a file through the module, for the form (kind json) or one table (parts, stock), its
-  // content a text or a file's bytes: its answer, or null where it said why it could not, or
-  // where a Calculate or Reset since overtook it (then saying nothing).
-  async function readFile(content, kind, fileName) {
+  // content a text or a file's bytes: its answer, or null where it said why it could not (through
+  // say(key, ...args), the form's notice unless given), or where a Calculate or Reset since
+  // overtook it (then saying nothing).
+  async function readFile(content, kind, fileName, say = (...said) => notice(t(...said), true)) {
     const request = state.request;
     let answer;
     try {
       answer = await call('cutListFiles', { content, kind, fileName });
     } catch (error) {
-      if (request === state.request) failed(error);
+      if (request === state.request) say(...failure(error));
       return null;
     }
     if (request !== state.request) return null;
     if (answer.result === 'read') return answer;
-    notice(t('cutListFileRefused', answer.message ?? answer.result), true);
+    say('cutListFileRefused', answer.message ?? answer.result);
     return null;
   }
 
@@ -445,6 +505,8 @@ export function createCutListPage({ available, lang, setLang, onPrintable }) {
   function languageChanged() {
     for (const table of TABLES) tables.render(table);
     showMaterialSettings();
+    views.languageChanged();
+    rack.languageChanged();
     if (!available) notice(t('cutListNoSolver'));
     if (state.shown) calculate({ focus: false });
   }

@@ -1,12 +1,15 @@
 // The job being typed, kept in this page's own storage so that a reload or a closed tab loses
-// nothing; the chosen language and form. Storage may be switched off or full: then nothing is
-// kept (the cut list is kept by cutlist-store.js, on the same storage).
+// nothing; the chosen language and form, the label sheet and whether the cut list plans with the
+// rack. Storage may be switched off or full: then nothing is kept (the cut list is kept by
+// cutlist-store.js, on the same storage; the rack by rack-store.js, in a database of its own).
 
 import { FIELD_NAMES, blankJob, breaksLine, isBlank } from './fields.js';
 
 const JOB_KEY = 'spaltwerk.job';
 const LANGUAGE_KEY = 'spaltwerk.lang';
 const FORM_KEY = 'spaltwerk.form';
+const LABELS_KEY = 'spaltwerk.labels';
+const RACK_USE_KEY = 'spaltwerk.rackUse';
 
 export function storage() {
   try {
@@ -77,5 +80,42 @@ export function saveForm(form) {
     storage()?.setItem(FORM_KEY, form);
   } catch {
     // Then the page starts with the window's form next time.
+  }
+}
+
+// The label sheet's layout and the label to start at, as chosen last: { layout, start }, texts
+// for the caller to judge; null where none was kept.
+export function loadLabelChoice() {
+  try {
+    const kept = JSON.parse(storage()?.getItem(LABELS_KEY) ?? 'null');
+    if (!kept || typeof kept !== 'object') return null;
+    return { layout: String(kept.layout ?? ''), start: String(kept.start ?? '') };
+  } catch {
+    return null;
+  }
+}
+
+export function saveLabelChoice({ layout, start }) {
+  try {
+    storage()?.setItem(LABELS_KEY, JSON.stringify({ layout, start }));
+  } catch {
+    // Then the first layout and label are offered next time.
+  }
+}
+
+// Whether the cut list plans with the rack's offcuts, as chosen last.
+export function loadRackUse() {
+  try {
+    return storage()?.getItem(RACK_USE_KEY) === 'yes';
+  } catch {
+    return false;
+  }
+}
+
+export function saveRackUse(use) {
+  try {
+    storage()?.setItem(RACK_USE_KEY, use ? 'yes' : 'no');
+  } catch {
+    // Then the cut list plans without the rack next time.
   }
 }
