@@ -33,8 +33,11 @@ export async function loadMinimum(site) {
     // The solver's call alone, on what the engine's answer for the job hands over.
     handOver: (jobText, lang) => JSON.stringify(engine.calculate(jobText, lang).handOver),
     minimumText: (handOver, lang, date = '') => minimum(handOver, lang, date),
-    // A cut list's JSON job named fileName (in the module's messages), as the page plans it.
-    cutList: (jobJson, fileName, lang, date = '') => JSON.parse(cutList(jobJson, fileName, lang, date)),
+    // A cut list's JSON job named fileName (in the module's messages), as the page plans it;
+    // rackFrom: where the rack's offcuts begin in its stock (an index as text, '' for none),
+    // rackAdded: the date the rack's new offcuts are marked with.
+    cutList: (jobJson, fileName, lang, date = '', rackFrom = '', rackAdded = '') =>
+      JSON.parse(cutList(jobJson, fileName, lang, date, rackFrom, rackAdded)),
     // A cut list file (kind json, parts or stock; its content a text or its bytes) read, and the
     // files written from it.
     cutListFiles: (content, kind, fileName, lang) => JSON.parse(cutListFiles(content, kind, fileName, lang)),

@@ -1,7 +1,7 @@
 // The native spaltwerk-batch on a job text: the reference every answer of the page is held to.
 
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { BATCH } from './paths.mjs';
@@ -219,4 +219,19 @@ export function cutListDifferences(answer, json, lang, fileName = 'cutlist.json'
       found.push(`native exit ${text.status}: ${text.stderr}`);
   }
   return found;
+}
+
+// spaltwerk-batch --rack rack.csv --commit on a cut list's JSON, the rack file holding rackCsv
+// (none where null): { status, stdout, stderr, rack }, rack the file's bytes after the run (null
+// where there is none). The new offcuts are marked with the date in UTC, as the program marks them.
+export function runNativeRack(json, rackCsv, { lang = 'D', format = 'text' } = {}) {
+  const where = join(folder, `rack-${(count += 1)}`);
+  mkdirSync(where);
+  writeFileSync(join(where, 'cutlist.json'), json, 'utf8');
+  if (rackCsv !== null) writeFileSync(join(where, 'rack.csv'), rackCsv);
+  const run = spawnSync(BATCH, ['--lang', lang, '--format', format, '--rack', 'rack.csv', '--commit', 'cutlist.json'], { cwd: where, maxBuffer: 64 * 1024 * 1024 });
+  const rack = existsSync(join(where, 'rack.csv')) ? readFileSync(join(where, 'rack.csv')) : null;
+  rmSync(where, { recursive: true, force: true });
+  if (run.error) throw run.error;
+  return { status: run.status, stdout: run.stdout, stderr: run.stderr.toString('utf8'), rack };
 }
