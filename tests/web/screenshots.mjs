@@ -3,7 +3,9 @@
 //   node tests/web/screenshots.mjs [OUTDIR]      (default docs/)
 // A job whose window plan has one whole more than the fewest, opened from its address, once on
 // a desktop (the lines of the window's plan) and once on a 360 px phone (the minimal plan chosen);
-// a cut list's plan on a desktop (its totals, lines and labelled diagram) and on a phone.
+// a cut list's plan on a desktop (its totals, lines and labelled diagram) and on a phone; a shelf
+// planned with the rack of offcuts, a Cut done, and planned again: its saw list and the rack on a
+// desktop and on a phone, and a label sheet as it prints (from label 5).
 
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -19,6 +21,14 @@ const JOB = {
   TM3: '1820', AM3: '9', TM4: '410', AM4: '4', TM5: '1680', AM5: '6', TM6: '2550', AM6: '8',
   textfeld: 'Regal Lager 3',
 };
+
+const SHELF = JSON.stringify({
+  lossPerCut: 3,
+  remnant: 500,
+  text: 'Regal Keller',
+  stock: [{ size: 6000, name: 'Latte 6 m', material: 'Fichte 24×48' }],
+  parts: [{ size: 2000, count: 4, name: 'Seite', material: 'Fichte 24×48' }, { size: 750, count: 6, name: 'Boden', material: 'Fichte 24×48' }],
+});
 
 const browser = await launchBrowser();
 const server = await serveSite();
@@ -37,6 +47,27 @@ try {
     const { page, context } = await openPage(browser, server.url, { viewport });
     await cutListAnswered(page, () => page.goto(`${server.url}${cutList}`), { fresh: true });
     await page.evaluate((selector) => document.querySelector(selector).scrollIntoView(), part);
+    await page.screenshot({ path: join(OUT, name) });
+    await context.close();
+  }
+  const shelf = `#cutlist=${deflateRawSync(Buffer.from(SHELF)).toString('base64url')}`;
+  // A label sheet is shown as it prints: A4 at the screen's 96 dots an inch.
+  const sheet = { width: 794, height: 1123 };
+  for (const [name, viewport, view] of [['web-saw-rack-desktop.png', DESKTOP, 'saw'], ['web-saw-rack-phone.png', PHONE, 'saw'], ['web-labels-sheet.png', sheet, 'labels']]) {
+    const { page, context } = await openPage(browser, server.url, { viewport });
+    await cutListAnswered(page, () => page.goto(`${server.url}${shelf}`), { fresh: true });
+    await page.check('#rack-use');
+    await cutListAnswered(page, () => page.click('#cutlist-calculate'));
+    await page.click('#rack-confirm');
+    await page.waitForSelector('#rack-rows tr');
+    await cutListAnswered(page, () => page.click('#cutlist-calculate'));
+    await page.check(`#cutlist-view-${view}`);
+    if (view === 'labels') {
+      await page.fill('#labels-start', '5');
+      await page.emulateMedia({ media: 'print' });
+    } else {
+      await page.evaluate(() => document.querySelector('#cutlist-output-title').scrollIntoView());
+    }
     await page.screenshot({ path: join(OUT, name) });
     await context.close();
   }
