@@ -10,6 +10,8 @@
 //   cut_list_benchmark materials [JOBS [SEED]]  cut lists of 2 to 4 materials: the time of each
 //                                    against the time of its materials planned one by one
 //   cut_list_benchmark saw           the saw list and the labels of a plan of 100 000 pieces
+//   cut_list_benchmark setups [JOBS [SEED]]  each list's distinct patterns and time without the
+//                                    second stage and with it, summed for each class
 //   cut_list_benchmark rack          a rack of 10 000 offcuts read, updated after a plan, written
 
 #include <algorithm>
@@ -43,6 +45,9 @@ struct Row {
     bool proven = false;
     double gapPercent = 0.0;
     double milliseconds = 0.0;
+    engine::Decimal cost;
+    std::int64_t patterns = 0;
+    std::int64_t patternsLowerBound = 0;
 };
 
 struct JobClass {
@@ -59,7 +64,19 @@ constexpr JobClass kClasses[] = {
     {"large", 101, 200, 60},
 };
 
-Row solve(const std::string& name, const engine::CutList& cutList) {
+// The class's jobth random cut list: every other one costs its lengths.
+engine::CutList randomOfClass(testing::Random& random, const JobClass& jobClass, int job) {
+    testing::CutListKind kind;
+    kind.partTypes = random.between(jobClass.leastTypes, jobClass.mostTypes);
+    kind.mostPerType = jobClass.mostPerType;
+    kind.costsAreLengths = job % 2 == 0;
+    kind.withOffcuts = random.oneIn(2);
+    kind.limitedCounts = !random.oneIn(4);
+    return testing::randomCutList(random, kind);
+}
+
+Row solve(const std::string& name, const engine::CutList& cutList,
+          const minimum::WorkLimits& limits = minimum::cutListWorkLimits()) {
     Row row;
     row.name = name;
     row.partTypes = cutList.parts.size();
@@ -75,7 +92,7 @@ Row solve(const std::string& name, const engine::CutList& cutList) {
     }
     const std::clock_t start = std::clock();
     const minimum::CutListOutcome outcome =
-        minimum::solveCutList(std::get<engine::CheckedCutList>(checked));
+        minimum::solveCutList(std::get<engine::CheckedCutList>(checked), limits);
     row.milliseconds =
         1000.0 * static_cast<double>(std::clock() - start) / static_cast<double>(CLOCKS_PER_SEC);
     const auto* solution = std::get_if<engine::CheckedCutPlan>(&outcome);
@@ -88,14 +105,17 @@ Row solve(const std::string& name, const engine::CutList& cutList) {
     const double cost = static_cast<double>(solution->figures().cost.thousandths);
     const double bound = static_cast<double>(solution->figures().lowerBound.thousandths);
     row.gapPercent = bound > 0.0 ? 100.0 * (cost - bound) / bound : 0.0;
+    row.cost = solution->figures().cost;
+    row.patterns = solution->figures().patterns;
+    row.patternsLowerBound = solution->figures().patternsLowerBound;
     std::printf(
         "%-22s types=%4zu pieces=%6lld stock=%3zu wholes=%6zu cost=%14s bound=%14s gap=%7.4f%% "
-        "proven=%d ms=%9.1f\n",
+        "proven=%d patterns=%4lld>=%4lld ms=%9.1f\n",
         name.c_str(), row.partTypes, static_cast<long long>(row.pieces), row.stockTypes,
         solution->plan().wholes.size(), engine::formatDecimal(solution->figures().cost).c_str(),
         engine::formatDecimal(solution->figures().lowerBound).c_str(), row.gapPercent,
-        row.proven ? 1 : 0,
-        row.milliseconds);
+        row.proven ? 1 : 0, static_cast<long long>(row.patterns),
+        static_cast<long long>(row.patternsLowerBound), row.milliseconds);
     std::fflush(stdout);
     return row;
 }
@@ -203,6 +223,54 @@ void compareMaterials(int jobs, unsigned seed) {
                 jobs, together, oneByOne, together / oneByOne, worst);
 }
 
+// The second stage on each list of the classes (and lists of at most 20 part types): the plan's
+// distinct patterns with the stage left out and with it, the bound on them, and both times; the
+// costs must agree.
+void compareSetups(int jobs, unsigned seed) {
+    testing::Random random(seed);
+    minimum::WorkLimits off = minimum::cutListWorkLimits();
+    off.patternWork = 0;
+    struct Sum {
+        std::int64_t before = 0, after = 0, bound = 0;
+        int lists = 0, nearBound = 0, costChanged = 0;
+        double offMs = 0.0, onMs = 0.0;
+    };
+    const JobClass few{"few", 5, 20, 30};
+    std::vector<JobClass> classes{few};
+    classes.insert(classes.end(), std::begin(kClasses), std::end(kClasses));
+    for (const JobClass& jobClass : classes) {
+        Sum sum;
+        for (int j = 0; j < jobs; ++j) {
+            const engine::CutList cutList = randomOfClass(random, jobClass, j);
+            const std::string name =
+                std::string(jobClass.name) + "_" + std::to_string(seed) + "_" + std::to_string(j);
+            const Row without = solve(name + "_off", cutList, off);
+            const Row with = solve(name + "_on", cutList);
+            if (!without.planned || !with.planned) {
+                continue;
+            }
+            ++sum.lists;
+            sum.before += without.patterns;
+            sum.after += with.patterns;
+            sum.bound += with.patternsLowerBound;
+            sum.nearBound += with.patterns <= with.patternsLowerBound + 1 ? 1 : 0;
+            sum.costChanged += with.cost != without.cost ? 1 : 0;
+            sum.offMs += without.milliseconds;
+            sum.onMs += with.milliseconds;
+        }
+        std::printf("setups %s: lists=%d patterns_before=%lld after=%lld (%.1f%% fewer) "
+                    "bound=%lld within_one_of_bound=%d cost_changed=%d off_ms=%.1f on_ms=%.1f\n",
+                    jobClass.name, sum.lists, static_cast<long long>(sum.before),
+                    static_cast<long long>(sum.after),
+                    sum.before > 0 ? 100.0 * static_cast<double>(sum.before - sum.after) /
+                                         static_cast<double>(sum.before)
+                                   : 0.0,
+                    static_cast<long long>(sum.bound), sum.nearBound, sum.costChanged, sum.offMs,
+                    sum.onMs);
+        std::fflush(stdout);
+    }
+}
+
 }  // namespace
 
 // A plan of the largest list the limits allow, cut the plain way: each whole as many pieces of
@@ -272,6 +340,11 @@ int main(int argc, char** argv) {
         updateRack();
         return 0;
     }
+    if (argc > 1 && std::string(argv[1]) == "setups") {
+        compareSetups(argc > 2 ? std::stoi(argv[2]) : 20,
+                      argc > 3 ? static_cast<unsigned>(std::stoul(argv[3])) : 1u);
+        return 0;
+    }
     if (argc > 1 && std::string(argv[1]) == "materials") {
         compareMaterials(argc > 2 ? std::stoi(argv[2]) : 20,
                          argc > 3 ? static_cast<unsigned>(std::stoul(argv[3])) : 1u);
@@ -292,15 +365,9 @@ int main(int argc, char** argv) {
     for (const JobClass& jobClass : kClasses) {
         std::vector<Row>& rows = byClass.emplace_back();
         for (int j = 0; j < jobs; ++j) {
-            testing::CutListKind kind;
-            kind.partTypes = random.between(jobClass.leastTypes, jobClass.mostTypes);
-            kind.mostPerType = jobClass.mostPerType;
-            kind.costsAreLengths = j % 2 == 0;
-            kind.withOffcuts = random.oneIn(2);
-            kind.limitedCounts = !random.oneIn(4);
             rows.push_back(solve(std::string(jobClass.name) + "_" + std::to_string(seed) + "_" +
                                      std::to_string(j),
-                                 testing::randomCutList(random, kind)));
+                                 randomOfClass(random, jobClass, j)));
         }
     }
     std::printf("\n");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 #include <stdexcept>
 
@@ -143,14 +144,20 @@ std::optional<std::string> planViolation(const CheckedCutList& checked, const Cu
 }
 
 CheckedCutPlan checkCutPlan(CheckedCutList cutList, CutPlan plan,
-                            const std::vector<Decimal>& lowerBounds) {
+                            const std::vector<Decimal>& lowerBounds,
+                            const std::vector<std::int64_t>& patternsLowerBounds) {
     if (const std::optional<std::string> violation = planViolation(cutList, plan)) {
         throw std::logic_error("the plan breaks a rule: " + *violation);
     }
     const std::size_t materials = cutList.materials().size();
-    if (lowerBounds.size() != materials) {
+    if (lowerBounds.size() != materials ||
+        (!patternsLowerBounds.empty() && patternsLowerBounds.size() != materials)) {
         throw std::logic_error("the plan has " + std::to_string(lowerBounds.size()) +
                                " lower bounds for " + std::to_string(materials) + " materials");
+    }
+    std::vector<std::set<CutWhole>> patterns(materials);
+    for (const CutWhole& whole : plan.wholes) {
+        patterns[cutList.materialOfStock(whole.stock)].insert(whole);
     }
     CheckedCutPlan checked(std::move(cutList), std::move(plan));
     for (std::size_t m = 0; m < materials; ++m) {
@@ -159,9 +166,19 @@ CheckedCutPlan checkCutPlan(CheckedCutList cutList, CutPlan plan,
             throw std::logic_error("the lower bound of material " + std::to_string(m + 1) +
                                    " is not between 0 and its cost");
         }
-        checked.materialFigures_.push_back({cost, lowerBounds[m], lowerBounds[m] == cost});
+        const auto used = static_cast<std::int64_t>(patterns[m].size());
+        const std::int64_t fewest =
+            patternsLowerBounds.empty() ? std::min<std::int64_t>(used, 1) : patternsLowerBounds[m];
+        if (fewest < 0 || fewest > used) {
+            throw std::logic_error("the bound on the patterns of material " +
+                                   std::to_string(m + 1) + " is not between 0 and its patterns");
+        }
+        checked.materialFigures_.push_back(
+            {cost, lowerBounds[m], lowerBounds[m] == cost, used, fewest});
         checked.figures_.cost.thousandths += cost.thousandths;
         checked.figures_.lowerBound.thousandths += lowerBounds[m].thousandths;
+        checked.figures_.patterns += used;
+        checked.figures_.patternsLowerBound += fewest;
     }
     checked.figures_.proven = checked.figures_.cost == checked.figures_.lowerBound;
     return checked;

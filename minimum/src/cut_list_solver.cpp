@@ -5,6 +5,7 @@
 
 #include "cutting_instance.h"
 #include "largest_rest.h"
+#include "pattern_reduction.h"
 #include "plan_building.h"
 #include "plan_search.h"
 
@@ -153,10 +154,11 @@ StockShortage shortageOf(const CutListInstance& made, bool proven) {
     return shortage;
 }
 
-// One material's plan: its wholes and its bound, or its shortage.
+// One material's plan: its wholes and its bounds, or its shortage.
 struct MaterialOutcome {
     std::optional<Wholes> wholes;
     std::int64_t lowerBound = 0;
+    int patternsLowerBound = 0;
     bool infeasible = false;
 };
 
@@ -167,33 +169,22 @@ MaterialOutcome solveMaterial(const CuttingInstance& instance, const WorkLimits&
         start = std::move(greedy.wholes);
     }
     PlanSearchResult searched = searchCheapestPlan(instance, start, limits);
-    if (searched.plan) {
-        searched.plan = fewerWholesAtNoMorePrice(instance, std::move(*searched.plan), limits);
+    if (!searched.plan) {
+        return {std::nullopt, searched.lowerBound, 0, searched.infeasible};
     }
-    return {std::move(searched.plan), searched.lowerBound, searched.infeasible};
+    // The price settled, the fewest saw setups at it.
+    const FewestPatterns fewest = fewestPatterns(
+        instance, fewerWholesAtNoMorePrice(instance, std::move(*searched.plan), limits), limits);
+    return {fewest.plan, searched.lowerBound, fewest.lowerBound, false};
 }
 
 }  // namespace
-
-WorkLimits cutListWorkLimits() {
-    WorkLimits limits;
-    limits.integerNodes = 0;
-    limits.quickPricingNodes = 1000;
-    limits.patternsPerPricing = 8;
-    // Lists of many part types need more columns, and a budget that ends the search by counts
-    // after about ten seconds on the largest the limits allow; a pricing step on a hundred part
-    // types and more may need more than the window's nodes to find an improving pattern, and
-    // without one the relaxation would stop far from its end.
-    limits.columns = 10'000;
-    limits.searchPricingNodes = 150'000'000;
-    limits.pricingNodes = 20'000'000;
-    return limits;
-}
 
 CutListOutcome solveCutList(const engine::CheckedCutList& cutList, const WorkLimits& limits) {
     const std::size_t materials = cutList.materials().size();
     engine::CutPlan plan;
     std::vector<engine::Decimal> lowerBounds(materials);
+    std::vector<std::int64_t> patternsLowerBounds(materials, 0);
     StockShortage shortage;
     bool short_ = false;
     bool shortProven = true;
@@ -213,6 +204,7 @@ CutListOutcome solveCutList(const engine::CheckedCutList& cutList, const WorkLim
         }
         appendWholes(made, *outcome.wholes, plan);
         lowerBounds[m].thousandths = outcome.lowerBound * made.costStep;
+        patternsLowerBounds[m] = outcome.patternsLowerBound;
     }
     if (short_) {
         std::sort(shortage.leftOver.begin(), shortage.leftOver.end(),
@@ -222,7 +214,7 @@ CutListOutcome solveCutList(const engine::CheckedCutList& cutList, const WorkLim
         shortage.proven = shortProven;
         return shortage;
     }
-    return engine::checkCutPlan(cutList, std::move(plan), lowerBounds);
+    return engine::checkCutPlan(cutList, std::move(plan), lowerBounds, patternsLowerBounds);
 }
 
 }  // namespace spaltwerk::minimum

@@ -68,6 +68,11 @@ PlanSearchResult searchCheapestPlan(const CuttingInstance& instance,
     const LinearRelaxation relaxation =
         solveRelaxation(instance, wholeProblem(instance), started.patterns, best.cost(), work);
     PlanSearchResult result;
+    for (std::size_t c = 0; c < relaxation.columns.size(); ++c) {
+        if (relaxation.usage[c] > 1e-9) {
+            result.columns.push_back(relaxation.columns[c]);
+        }
+    }
     result.lowerBound = relaxation.priceBound;
     result.relaxationBound = relaxation.priceBound;
     if (relaxation.infeasible) {

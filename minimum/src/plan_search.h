@@ -14,6 +14,7 @@ struct PlanSearchResult {
     std::int64_t lowerBound = 0;  // proven: no plan's price is less
     std::int64_t relaxationBound = 0;  // the part of lowerBound the relaxation alone proved
     bool infeasible = false;      // proven: no plan exists
+    std::vector<StockPattern> columns;  // the relaxation's patterns it uses at its end
 };
 
 // The cheapest plan within the limits: the relaxation with its proven bound, its solution rounded

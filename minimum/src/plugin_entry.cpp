@@ -71,10 +71,10 @@ int findLowerBoundEntry(const SpaltwerkMinimumJob* given, int32_t* lowerBound) {
     }
 }
 
-int planCutListEntry(const engine::CheckedCutList* cutList,
+int planCutListEntry(const engine::CheckedCutList* cutList, const WorkLimits* limits,
                      std::optional<CutListOutcome>* outcome) {
     try {
-        outcome->emplace(solveCutList(*cutList));
+        outcome->emplace(solveCutList(*cutList, *limits));
         return 0;
     } catch (const std::logic_error&) {
         return 2;  // a plan that broke a rule: the program's fault

@@ -257,6 +257,7 @@ TEST(CutPlanTest, CheckedPlanRefusesWhatBreaksARuleOrItsBounds) {
         std::string name;
         CutPlan plan;
         std::vector<Decimal> bounds;
+        std::vector<std::int64_t> patternBounds = {};
     };
     CutList cutList = barsOf(1000, {{units(400), 2, {}}});
     cutList.stock[0].count = 1;
@@ -269,12 +270,16 @@ TEST(CutPlanTest, CheckedPlanRefusesWhatBreaksARuleOrItsBounds) {
         {"a negative bound", {{{0, {0, 0}}}}, {Decimal{-1}}},
         {"a bound above the cost", {{{0, {0, 0}}}}, {units(1001)}},
         {"a bound too few", {{{0, {0, 0}}}}, {}},
+        {"a bound on the patterns above them", {{{0, {0, 0}}}}, {units(900)}, {2}},
+        {"a negative bound on the patterns", {{{0, {0, 0}}}}, {units(900)}, {-1}},
+        {"bounds on the patterns too many", {{{0, {0, 0}}}}, {units(900)}, {1, 1}},
     };
     const CheckedCutList checked = testing::accepted(cutList);
     const CheckedCutPlan sound = checkCutPlan(checked, {{{0, {0, 0}}}}, {units(900)});
-    EXPECT_EQ(sound.figures(), (CutPlanFigures{units(1000), units(900), false}));
+    EXPECT_EQ(sound.figures(), (CutPlanFigures{units(1000), units(900), false, 1, 1}));
     for (const Case& c : cases) {
-        EXPECT_THROW(checkCutPlan(checked, c.plan, c.bounds), std::logic_error) << c.name;
+        EXPECT_THROW(checkCutPlan(checked, c.plan, c.bounds, c.patternBounds), std::logic_error)
+            << c.name;
     }
 }
 

@@ -161,7 +161,7 @@ TEST(CutListSolverTest, StockThatRunsShortNamesThePartsLeftOver) {
               "The stock cannot hold all parts; left over: 1 \xC3\x97 Sparren.");
 }
 
-TEST(CutListSolverTest, EveryPlanOfRandomCutListsKeepsTheRules) {
+TEST(CutListSolverTest, EveryPlanOfRandomCutListsKeepsTheRulesWithAndWithoutTheSecondStage) {
     Random random(2612);
     for (int round = 0; round < 60; ++round) {
         spaltwerk::testing::CutListKind kind;
@@ -173,7 +173,16 @@ TEST(CutListSolverTest, EveryPlanOfRandomCutListsKeepsTheRules) {
         const CutList cutList = spaltwerk::testing::randomCutList(random, kind);
         const std::string where = "round " + std::to_string(round);
         const CutListOutcome first = solveCutList(accepted(cutList));
-        solutionOf(first, where);
+        const engine::CutPlanFigures& figures = solutionOf(first, where).figures();
+        // The second stage keeps the cost (or lowers it) and never adds a pattern.
+        WorkLimits withoutSetups = cutListWorkLimits();
+        withoutSetups.patternWork = 0;
+        const CutListOutcome unchanged = solveCutList(accepted(cutList), withoutSetups);
+        const engine::CutPlanFigures& before = solutionOf(unchanged, where).figures();
+        EXPECT_LE(figures.cost, before.cost) << where;
+        EXPECT_EQ(figures.lowerBound, before.lowerBound) << where;
+        EXPECT_LE(figures.patterns, before.patterns) << where;
+        EXPECT_LE(figures.patternsLowerBound, figures.patterns) << where;
         if (round % 10 == 0) {
             const CutListOutcome again = solveCutList(accepted(cutList));
             EXPECT_EQ(solutionOf(again, where).plan(), solutionOf(first, where).plan())
@@ -227,13 +236,13 @@ TEST(CutListSolverTest, MatchesTryingEveryPlanWhereMaterialsAndNamesRuleOutStock
         }
         const std::string where = "round " + std::to_string(round);
         const engine::CheckedCutList checked = accepted(cutList);
-        const std::optional<std::int64_t> cheapest = testing::cheapestCostByEnumeration(checked);
+        const std::optional<testing::LeastPlan> least = testing::leastPlanByEnumeration(checked);
         const CutListOutcome outcome = solveCutList(checked);
-        if (!cheapest) {
+        if (!least) {
             ASSERT_TRUE(std::holds_alternative<StockShortage>(outcome)) << where;
             continue;
         }
-        EXPECT_EQ(solutionOf(outcome, where).figures().cost.thousandths, *cheapest) << where;
+        EXPECT_EQ(solutionOf(outcome, where).figures().cost.thousandths, least->cost) << where;
         ++planned;
     }
     EXPECT_GT(planned, 200);
@@ -250,18 +259,28 @@ TEST(CutListSolverTest, MatchesTryingEveryPlanOnSmallCutLists) {
         }
         const std::string where = "round " + std::to_string(round);
         const engine::CheckedCutList checked = accepted(cutList);
-        const std::optional<std::int64_t> cheapest = testing::cheapestCostByEnumeration(checked);
+        const std::optional<testing::LeastPlan> least = testing::leastPlanByEnumeration(checked);
         const CutListOutcome outcome = solveCutList(checked);
-        if (!cheapest) {
+        if (!least) {
             ASSERT_TRUE(std::holds_alternative<StockShortage>(outcome)) << where;
             EXPECT_TRUE(std::get<StockShortage>(outcome).proven) << where;
             EXPECT_FALSE(std::get<StockShortage>(outcome).leftOver.empty()) << where;
             ++short_;
             continue;
         }
-        const CheckedCutPlan& solution = solutionOf(outcome, where);
-        EXPECT_EQ(solution.figures().cost.thousandths, *cheapest) << where;
-        EXPECT_TRUE(solution.figures().proven) << where;
+        const engine::CutPlanFigures& figures = solutionOf(outcome, where).figures();
+        EXPECT_EQ(figures.cost.thousandths, least->cost) << where;
+        EXPECT_TRUE(figures.proven) << where;
+        // The fewest patterns at that cost: never fewer than a plan can have, nor a bound above.
+        EXPECT_GE(figures.patterns, least->patterns) << where;
+        EXPECT_LE(figures.patternsLowerBound, least->patterns) << where;
+        // Without the second stage: the same cost, and never fewer patterns.
+        WorkLimits withoutSetups = cutListWorkLimits();
+        withoutSetups.patternWork = 0;
+        const CutListOutcome unchanged = solveCutList(checked, withoutSetups);
+        const engine::CutPlanFigures& before = solutionOf(unchanged, where).figures();
+        EXPECT_EQ(before.cost, figures.cost) << where;
+        EXPECT_GE(before.patterns, figures.patterns) << where;
         ++planned;
     }
     // The generator must give both kinds, or half the comparison is idle.

@@ -19,7 +19,14 @@ class Enumeration {
         }
     }
 
-    std::optional<std::int64_t> cheapest() {
+    std::optional<LeastPlan> least() {
+        extend(0);
+        return best_;
+    }
+
+  private:
+    // Every way on from the wholes chosen so far, which cost cost.
+    void extend(std::int64_t cost) {
         std::size_t largest = open_.size();
         for (std::size_t p = 0; p < open_.size(); ++p) {
             if (open_[p] > 0 &&
@@ -28,9 +35,16 @@ class Enumeration {
             }
         }
         if (largest == open_.size()) {
-            return 0;
+            std::vector<std::pair<std::size_t, std::vector<std::int64_t>>> patterns = chosen_;
+            std::sort(patterns.begin(), patterns.end());
+            const LeastPlan plan{
+                cost, std::unique(patterns.begin(), patterns.end()) - patterns.begin()};
+            if (!best_ || plan.cost < best_->cost ||
+                (plan.cost == best_->cost && plan.patterns < best_->patterns)) {
+                best_ = plan;
+            }
+            return;
         }
-        std::optional<std::int64_t> best;
         for (std::size_t s = 0; s < cutList_.stock.size(); ++s) {
             if (left_[s] == 0) {
                 continue;
@@ -39,24 +53,19 @@ class Enumeration {
             --open_[largest];
             std::vector<std::int64_t> whole(open_.size(), 0);
             whole[largest] = 1;
-            fill(s, whole, 0, best);
+            fill(s, whole, 0, cost + engine::costOf(cutList_.stock[s]).thousandths);
             ++open_[largest];
             ++left_[s];
         }
-        return best;
     }
 
-  private:
     // Every choice of further pieces for the whole of stock type s from part p on.
-    void fill(std::size_t s, std::vector<std::int64_t>& whole, std::size_t p,
-              std::optional<std::int64_t>& best) {
+    void fill(std::size_t s, std::vector<std::int64_t>& whole, std::size_t p, std::int64_t cost) {
         if (p == open_.size()) {
-            if (!fits(s, whole)) {
-                return;
-            }
-            if (const std::optional<std::int64_t> rest = cheapest()) {
-                const std::int64_t cost = engine::costOf(cutList_.stock[s]).thousandths + *rest;
-                best = best ? std::min(*best, cost) : cost;
+            if (fits(s, whole)) {
+                chosen_.emplace_back(s, whole);
+                extend(cost);
+                chosen_.pop_back();
             }
             return;
         }
@@ -64,7 +73,7 @@ class Enumeration {
         for (std::int64_t n = 0; n <= most; ++n) {
             whole[p] += n;
             open_[p] -= n;
-            fill(s, whole, p + 1, best);
+            fill(s, whole, p + 1, cost);
             open_[p] += n;
             whole[p] -= n;
         }
@@ -88,12 +97,14 @@ class Enumeration {
     const engine::CutList& cutList_;
     std::vector<std::int64_t> left_;
     std::vector<std::int64_t> open_;
+    std::vector<std::pair<std::size_t, std::vector<std::int64_t>>> chosen_;  // the wholes so far
+    std::optional<LeastPlan> best_;
 };
 
 }  // namespace
 
-std::optional<std::int64_t> cheapestCostByEnumeration(const engine::CheckedCutList& cutList) {
-    return Enumeration(cutList).cheapest();
+std::optional<LeastPlan> leastPlanByEnumeration(const engine::CheckedCutList& cutList) {
+    return Enumeration(cutList).least();
 }
 
 }  // namespace spaltwerk::minimum::testing

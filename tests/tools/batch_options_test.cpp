@@ -96,10 +96,17 @@ TEST(BatchOptionsTest, RackComesWithACutListAndItsCommit) {
     EXPECT_EQ(parsed.options.format, OutputFormat::Saw);
     EXPECT_EQ(parsed.options.rackFile, "rack.csv");
     EXPECT_TRUE(parsed.options.commit);
-    // A job file of the window's fields has no saw list, labels or rack.
-    for (const OutputFormat format : {OutputFormat::Saw, OutputFormat::Labels}) {
+    EXPECT_FALSE(parsed.options.fewestSetups);
+    EXPECT_EQ(parse({"--setups", "off", "job.json"}).options.fewestSetups, false);
+    EXPECT_EQ(parse({"--setups", "on", "job.json"}).options.fewestSetups, true);
+    // A job file of the window's fields has no saw list, labels, rack or patterns to reduce.
+    for (const auto& [format, setups] :
+         {std::pair(OutputFormat::Saw, std::optional<bool>()),
+          std::pair(OutputFormat::Labels, std::optional<bool>()),
+          std::pair(OutputFormat::Text, std::optional<bool>(false))}) {
         BatchOptions options;
         options.format = format;
+        options.fewestSetups = setups;
         std::ostringstream out;
         std::ostringstream err;
         EXPECT_THROW(runBatch(options, "Groesse=1000\nTM1=300\nAM1=2\n", "job", out, err),
@@ -124,6 +131,8 @@ TEST(BatchOptionsTest, UsageErrorsNameTheProblemAndExitWith64) {
         {{"--minimum", "--parts", "p.csv", "--stock", "s.csv"}, "--minimum goes with"},
         {{"--commit", "job.json"}, "--commit goes with --rack"},
         {{"--minimum", "--rack", "rack.csv", "job.job"}, "--rack goes with a cut list"},
+        {{"--setups", "few", "job.json"}, "few"},
+        {{"--minimum", "--setups", "off", "job.job"}, "--setups goes with a cut list"},
     };
     for (const auto& [args, named] : cases) {
         const Parsed parsed = parse(args);
@@ -146,7 +155,7 @@ TEST(BatchOptionsTest, HelpListsEveryOptionOnStandardOutput) {
         EXPECT_EQ(parsed.exitCode, 0) << flag;
         EXPECT_EQ(parsed.err, "") << flag;
         for (const char* named : {"--lang", "--stats", "--format", "text|json|svg", "JOBFILE",
-                                  "--parts", "--stock", "--loss", "--trim", "--remnant"}) {
+                                  "--parts", "--stock", "--loss", "--trim", "--remnant", "--setups"}) {
             EXPECT_NE(parsed.out.find(named), std::string::npos) << flag << ": " << named;
         }
     }

@@ -13,9 +13,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: spaltwerk-batch [--minimum] [--lang D|E] [--stats] [--format text|json|svg] [JOBFILE]\n"
     "       spaltwerk-batch [--lang D|E] [--stats] [--format text|json|svg|saw|labels]\n"
-    "                       [--rack FILE [--commit]] CUTLIST.json\n"
+    "                       [--setups on|off] [--rack FILE [--commit]] CUTLIST.json\n"
     "       spaltwerk-batch [--lang D|E] [--stats] [--format text|json|svg|saw|labels]\n"
-    "                       [--rack FILE [--commit]] --parts FILE --stock FILE\n"
+    "                       [--setups on|off] [--rack FILE [--commit]] --parts FILE --stock FILE\n"
     "                       [--loss X] [--trim X] [--remnant X]";
 
 const std::map<std::string, OutputFormat>& formatsByName() {
@@ -53,6 +53,15 @@ void addRackOptions(CLI::App& app, BatchOptions& options) {
                  "the remnants kept put in");
 }
 
+void addSetupsOption(CLI::App& app, std::string& setups) {
+    app.add_option("--setups", setups,
+                   "for a cut list: on (the default), at the least cost the plan with the fewest "
+                   "distinct patterns found, for the fewest settings of the saw; off, the plan as "
+                   "the search for the cost found it")
+        ->check(CLI::IsMember({"on", "off"}))
+        ->option_text("on|off");
+}
+
 // The tables go together, instead of a job file, and the figures beside them only with them.
 std::optional<std::string> tableProblem(const CLI::App& app) {
     const bool parts = app.count("--parts") > 0;
@@ -77,6 +86,9 @@ std::optional<std::string> tableProblem(const CLI::App& app) {
     if (app.count("--rack") > 0 && app.count("--minimum") > 0) {
         return "--rack goes with a cut list, not with --minimum";
     }
+    if (app.count("--setups") > 0 && app.count("--minimum") > 0) {
+        return "--setups goes with a cut list, not with --minimum";
+    }
     return std::nullopt;
 }
 
@@ -90,7 +102,8 @@ void addOptions(CLI::App& app, BatchOptions& options, std::string& format, std::
     app.add_flag("--stats", options.stats,
                  "figures on standard error: for a job file steps, limit_hit, wholes, waste, "
                  "waste_before_last, lower_bound, and with --minimum proven; for a cut list "
-                 "wholes, cost, lower_bound, proven, waste, remnants");
+                 "wholes, cost, lower_bound, proven, waste, remnants, patterns, "
+                 "patterns_lower_bound");
     app.add_option("--format", format,
                    "text: the output area's lines (the default); json: job and plan as one "
                    "object; svg: the cutting diagram; for a cut list also saw: the saw list, and "
@@ -119,6 +132,8 @@ std::optional<int> parseBatchOptions(int argc, const char* const* argv, BatchOpt
     addOptions(app, options, format, jobFile);
     addTableOptions(app, tables);
     addRackOptions(app, options);
+    std::string setups = "on";
+    addSetupsOption(app, setups);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -133,6 +148,9 @@ std::optional<int> parseBatchOptions(int argc, const char* const* argv, BatchOpt
         return kExitUsage;
     }
     options.format = formatsByName().at(format);
+    if (app.count("--setups") > 0) {
+        options.fewestSetups = setups == "on";
+    }
     if (app.count("JOBFILE") > 0) {
         options.jobFile = jobFile;
     }

@@ -72,9 +72,9 @@ int runBatch(const BatchOptions& options, std::string_view jobText, std::string_
                           out, err);
     }
     if (options.format == OutputFormat::Saw || options.format == OutputFormat::Labels ||
-        options.rackFile) {
-        throw UsageError(
-            "--format saw and labels and --rack go with a cut list, not with a job file");
+        options.rackFile || options.fewestSetups) {
+        throw UsageError("--format saw and labels, --rack and --setups go with a cut list, not "
+                         "with a job file");
     }
     const formats::WindowRun run = formats::calculateJobFile(jobText, options.languageCode);
     const engine::Calculation& calculation = run.calculation;

@@ -56,7 +56,8 @@ void writeStats(const engine::CheckedCutPlan& plan, std::ostream& err) {
         << " lower_bound=" << engine::formatDecimal(plan.figures().lowerBound)
         << " proven=" << (plan.figures().proven ? 1 : 0)
         << " waste=" << engine::formatDecimal(totals.waste)
-        << " remnants=" << totals.remnantCount << '\n';
+        << " remnants=" << totals.remnantCount << " patterns=" << plan.figures().patterns
+        << " patterns_lower_bound=" << plan.figures().patternsLowerBound << '\n';
 }
 
 }  // namespace
@@ -165,7 +166,12 @@ int runCutList(const BatchOptions& options, engine::CutList cutList, std::ostrea
         refuse(options, cutList, engine::refusalMessage(cutList, *refusal, english), out, err);
         return kExitRefused;
     }
-    const minimum::CutListOutcome outcome = solveCutList(std::get<engine::CheckedCutList>(checked));
+    minimum::WorkLimits limits = minimum::cutListWorkLimits();
+    if (!options.fewestSetups.value_or(true)) {
+        limits.patternWork = 0;
+    }
+    const minimum::CutListOutcome outcome =
+        tools::solveCutList(std::get<engine::CheckedCutList>(checked), limits);
     if (const auto* shortage = std::get_if<minimum::StockShortage>(&outcome)) {
         refuse(options, cutList,
                engine::shortageMessage(cutList, shortage->leftOver, shortage->proven, english),

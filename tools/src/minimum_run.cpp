@@ -76,9 +76,10 @@ int findLowerBound(const engine::CheckedJob& acceptedJob) {
     return bound;
 }
 
-minimum::CutListOutcome solveCutList(const engine::CheckedCutList& cutList) {
+minimum::CutListOutcome solveCutList(const engine::CheckedCutList& cutList,
+                                     const minimum::WorkLimits& limits) {
     std::optional<minimum::CutListOutcome> outcome;
-    const int failed = minimumPlugin().planCutList(&cutList, &outcome);
+    const int failed = minimumPlugin().planCutList(&cutList, &limits, &outcome);
     if (failed == 2) {
         throw std::logic_error("the solver's plan breaks a rule of the cut list");
     }

@@ -55,6 +55,8 @@ void writeMaterials(JsonTextWriter& json, const engine::CheckedCutPlan& plan) {
         json.member("cost", figures.cost);
         json.member("lowerBound", figures.lowerBound);
         json.member("proven", figures.proven);
+        json.member("patterns", figures.patterns);
+        json.member("patternsLowerBound", figures.patternsLowerBound);
         json.endObject();
     }
     json.endArray();
@@ -88,6 +90,8 @@ void writePlan(JsonTextWriter& json, const engine::CheckedCutPlan& plan) {
     json.member("cost", plan.figures().cost);
     json.member("lowerBound", plan.figures().lowerBound);
     json.member("proven", plan.figures().proven);
+    json.member("patterns", plan.figures().patterns);
+    json.member("patternsLowerBound", plan.figures().patternsLowerBound);
     json.endObject();
 }
 

@@ -191,6 +191,7 @@ class PlanText {
         }
         lines.push_back("  " + waste);
         lines.push_back("  " + capitalised(boundText(words_, plan_.figures())));
+        lines.push_back("  " + patternsText(words_, plan_.figures()));
         add(std::move(lines));
     }
 

@@ -25,6 +25,10 @@ const CutPlanWords& cutPlanWords(bool english) {
         .lowerBound = "untere Schranke",
         .provenOptimal = "bewiesen optimal",
         .gap = "Abstand",
+        .pattern = "Schnittmuster",
+        .patterns = "Schnittmuster",
+        .noFewerPatterns = "kein Plan dieser Kosten hat weniger als",
+        .fewestPatterns = "die wenigsten bei diesen Kosten",
         .remnantsAsStock = "Reststücke als Restmaterial:",
         .remnantsHeader = "Länge,Anzahl,Rest",
         .yes = "ja",
@@ -62,6 +66,10 @@ const CutPlanWords& cutPlanWords(bool english) {
         .lowerBound = "lower bound",
         .provenOptimal = "proven optimal",
         .gap = "gap",
+        .pattern = "pattern",
+        .patterns = "patterns",
+        .noFewerPatterns = "no plan of this cost has fewer than",
+        .fewestPatterns = "the fewest at this cost",
         .remnantsAsStock = "Remnants as offcut stock:",
         .remnantsHeader = "length,count,offcut",
         .yes = "yes",
@@ -115,6 +123,16 @@ std::string boundText(const CutPlanWords& words, const engine::CutPlanFigures& f
     }
     text.append(", ").append(words.gap).append(" ");
     return text + decimalText({figures.cost.thousandths - figures.lowerBound.thousandths});
+}
+
+std::string patternsText(const CutPlanWords& words, const engine::CutPlanFigures& figures) {
+    std::string text = std::to_string(figures.patterns) + " ";
+    text.append(figures.patterns == 1 ? words.pattern : words.patterns);
+    if (figures.patterns <= figures.patternsLowerBound) {
+        return text.append(", ").append(words.fewestPatterns);
+    }
+    return text.append("; ").append(words.noFewerPatterns).append(" ") +
+           std::to_string(figures.patternsLowerBound);
 }
 
 bool byMaterial(const engine::CheckedCutList& cutList) {

@@ -39,6 +39,10 @@ struct CutPlanWords {
     std::string_view lowerBound;
     std::string_view provenOptimal;
     std::string_view gap;
+    std::string_view pattern;   // a distinct way a bar is cut: one setting of the saw
+    std::string_view patterns;
+    std::string_view noFewerPatterns;  // before the bound on the patterns of a plan of its cost
+    std::string_view fewestPatterns;   // where the plan has no more than that bound
     std::string_view remnantsAsStock;  // before the remnants listed as offcut stock
     std::string_view remnantsHeader;   // their header row, as the stock list reader takes it
     std::string_view yes;              // an offcut in that list
@@ -76,6 +80,10 @@ std::string cutListFacts(const engine::CutList& cutList, const CutPlanWords& wor
 
 // "lower bound 54: proven optimal", or "lower bound 50, gap 4".
 std::string boundText(const CutPlanWords& words, const engine::CutPlanFigures& figures);
+
+// "7 patterns; no plan of this cost has fewer than 5", or "5 patterns, the fewest at this
+// cost".
+std::string patternsText(const CutPlanWords& words, const engine::CutPlanFigures& figures);
 
 // Whether the plan's text and diagram are grouped by material: where any material has a name.
 bool byMaterial(const engine::CheckedCutList& cutList);

@@ -19,6 +19,10 @@ struct CutWhole {
     std::vector<std::size_t> pieces;
 
     bool operator==(const CutWhole&) const = default;
+    // Not by <=>: the WebAssembly build's libc++ 13 has none for vectors.
+    bool operator<(const CutWhole& other) const {
+        return stock != other.stock ? stock < other.stock : pieces < other.pieces;
+    }
 };
 
 // A plan of a cut list: its wholes, identical ones next to each other.
@@ -103,6 +107,10 @@ struct CutPlanFigures {
     Decimal cost;
     Decimal lowerBound;  // no plan costs less
     bool proven = false;  // cost == lowerBound
+    // Its distinct patterns (equal wholes: the saw's setups), and fewer than this no plan of
+    // that cost has.
+    std::int64_t patterns = 0;
+    std::int64_t patternsLowerBound = 0;
 
     bool operator==(const CutPlanFigures&) const = default;
 };
@@ -120,7 +128,8 @@ class CheckedCutPlan {
 
   private:
     friend CheckedCutPlan checkCutPlan(CheckedCutList cutList, CutPlan plan,
-                                       const std::vector<Decimal>& lowerBounds);
+                                       const std::vector<Decimal>& lowerBounds,
+                                       const std::vector<std::int64_t>& patternsLowerBounds);
     CheckedCutPlan(CheckedCutList cutList, CutPlan plan)
         : cutList_(std::move(cutList)), plan_(std::move(plan)) {}
 
@@ -130,10 +139,12 @@ class CheckedCutPlan {
     std::vector<CutPlanFigures> materialFigures_;
 };
 
-// The plan with each material's lower bound on its cost (one per material, in order). Throws
-// std::logic_error where the plan breaks a rule (planViolation) or a bound is negative or above
-// its material's cost: a plan that does so is the program's fault and is never shown.
+// The plan with each material's lower bounds, one per material in order: on its cost, and on the
+// distinct patterns of a plan of that cost (none given: one where the material has wholes).
+// Throws std::logic_error where the plan breaks a rule (planViolation) or a bound is negative or
+// above what the plan has: a plan that does so is the program's fault and is never shown.
 CheckedCutPlan checkCutPlan(CheckedCutList cutList, CutPlan plan,
-                            const std::vector<Decimal>& lowerBounds);
+                            const std::vector<Decimal>& lowerBounds,
+                            const std::vector<std::int64_t>& patternsLowerBounds = {});
 
 }  // namespace spaltwerk::engine

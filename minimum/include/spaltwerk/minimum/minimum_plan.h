@@ -21,13 +21,30 @@ struct WorkLimits {
     long branchNodes = 1000;        // nodes of the branch and price where a gap remains
     long emptyingChecks = 2'000'000;  // checks whether a piece fits another whole, to empty one
     int improvementPasses = 64;       // passes that enlarge the largest rest
+    // Steps of the search for fewer distinct patterns at the price found (0: left out, the
+    // plan as the search for the price found it).
+    long patternWork = 0;
 };
 
 // The limits for cut lists: CBC left out, since over the columns of many part types its search
 // costs seconds where the branch and price on the same columns does better; quick pricing first
 // and several patterns a step, since on many part types most steps need only some improving
-// patterns, not the best; more columns, and a budget of pricing nodes for the whole search.
-WorkLimits cutListWorkLimits();
+// patterns, not the best; more columns, and a budget of pricing nodes for the whole search that
+// ends it by counts after about ten seconds on the largest list the limits allow; a pricing step on a hundred part types and more
+// may need more than the window's nodes to find an improving pattern, and without one the
+// relaxation would stop far from its end. Then fewer distinct patterns at the price found.
+// Here, not in the solver, so that a program that loads the solver as a plugin can change them.
+inline WorkLimits cutListWorkLimits() {
+    WorkLimits limits;
+    limits.integerNodes = 0;
+    limits.quickPricingNodes = 1000;
+    limits.patternsPerPricing = 8;
+    limits.columns = 10'000;
+    limits.searchPricingNodes = 150'000'000;
+    limits.pricingNodes = 20'000'000;
+    limits.patternWork = 50'000'000;
+    return limits;
+}
 
 struct MinimumPlan {
     // In report order: identical wholes next to each other, larger patterns first, the whole

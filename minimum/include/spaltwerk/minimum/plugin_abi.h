@@ -13,7 +13,7 @@
 
 extern "C" {
 
-#define SPALTWERK_MINIMUM_ABI_VERSION 4
+#define SPALTWERK_MINIMUM_ABI_VERSION 5
 #define SPALTWERK_MINIMUM_ENTRY "spaltwerk_minimum_entry"
 #define SPALTWERK_MINIMUM_PLUGIN_FILE "spaltwerk-minimum.so"
 
@@ -45,7 +45,7 @@ typedef struct SpaltwerkMinimumResult {
 } SpaltwerkMinimumResult;
 
 /* Each function returns 0 on success, else nonzero with nothing written. planCutList writes
-   minimum::solveCutList's outcome into the caller's object, and returns 2 where the solver's
+   minimum::solveCutList's outcome within the limits into the caller's object, and returns 2 where the solver's
    plan broke a rule of the cut list. */
 typedef struct SpaltwerkMinimumApi {
     int32_t abiVersion;
@@ -53,6 +53,7 @@ typedef struct SpaltwerkMinimumApi {
     int (*findMinimumPlan)(const SpaltwerkMinimumJob* job, SpaltwerkMinimumResult* result);
     int (*findLowerBound)(const SpaltwerkMinimumJob* job, int32_t* lowerBound);
     int (*planCutList)(const spaltwerk::engine::CheckedCutList* cutList,
+                       const spaltwerk::minimum::WorkLimits* limits,
                        std::optional<spaltwerk::minimum::CutListOutcome>* outcome);
 } SpaltwerkMinimumApi;
 

@@ -30,6 +30,8 @@ struct BatchOptions {
     std::optional<CutListTables> tables;
     std::optional<std::string> rackFile;  // a cut list's rack of offcuts
     bool commit = false;                  // the rack written after the plan
+    // A cut list's plan with the fewest distinct patterns at its cost (without --setups: yes).
+    std::optional<bool> fewestSetups;
     std::string today;                    // the date remnants put on the rack are marked with
 
     bool english() const { return languageCode == "E"; }

@@ -24,7 +24,8 @@ minimum::MinimumPlan findMinimumPlan(const engine::Calculation& accepted);
 // The lower bound alone, for an accepted job.
 int findLowerBound(const engine::CheckedJob& acceptedJob);
 
-// The cheapest plan of a checked cut list, through the same plugin.
-minimum::CutListOutcome solveCutList(const engine::CheckedCutList& cutList);
+// The cheapest plan of a checked cut list within the limits, through the same plugin.
+minimum::CutListOutcome solveCutList(const engine::CheckedCutList& cutList,
+                                     const minimum::WorkLimits& limits);
 
 }  // namespace spaltwerk::tools

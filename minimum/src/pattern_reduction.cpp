@@ -1,0 +1,250 @@
+#include "pattern_reduction.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <map>
+
+#include "plan_building.h"
+
+namespace spaltwerk::minimum {
+
+namespace {
+
+// Steps of work against the limit: wholes looked at while packing, nodes while filling.
+class Work {
+  public:
+    explicit Work(long limit) : left_(limit) {}
+    bool spend(long steps) {
+        left_ -= steps;
+        return left_ >= 0;
+    }
+    bool exhausted() const { return left_ < 0; }
+
+  private:
+    long left_;
+};
+
+std::int64_t piecesOf(const TypeCounts& counts) {
+    std::int64_t pieces = 0;
+    for (const int count : counts) {
+        pieces += count;
+    }
+    return pieces;
+}
+
+// How often each pattern is cut: every whole of a plan, equal ones counted together.
+using PatternUses = std::map<StockPattern, std::int64_t>;
+
+// What a move does to the plan: the uses of some patterns changed. A move is better where it
+// leaves fewer distinct patterns, or as many and their uses more concentrated (the sum of their
+// squares larger), which leads towards patterns that can merge.
+class UsesChange {
+  public:
+    void add(const StockPattern& pattern, std::int64_t change) {
+        for (auto& [known, by] : changes_) {
+            if (known == pattern) {
+                by += change;
+                return;
+            }
+        }
+        changes_.emplace_back(pattern, change);
+    }
+
+    bool improves(const PatternUses& uses) const {
+        std::int64_t patterns = 0;
+        std::int64_t squares = 0;
+        for (const auto& [pattern, by] : changes_) {
+            const auto found = uses.find(pattern);
+            const std::int64_t before = found == uses.end() ? 0 : found->second;
+            const std::int64_t after = before + by;
+            patterns += (after > 0 ? 1 : 0) - (before > 0 ? 1 : 0);
+            squares += after * after - before * before;
+        }
+        return patterns < 0 || (patterns == 0 && squares > 0);
+    }
+
+    void apply(PatternUses& uses) const {
+        for (const auto& [pattern, by] : changes_) {
+            if ((uses[pattern] += by) == 0) {
+                uses.erase(pattern);
+            }
+        }
+    }
+
+  private:
+    std::vector<std::pair<StockPattern, std::int64_t>> changes_;
+};
+
+constexpr std::size_t kNoType = static_cast<std::size_t>(-1);
+
+// Pieces that change wholes: one of type from the first pattern to the second, with it one of
+// also (kNoType: none), and one of back (kNoType: none) the other way.
+struct Exchange {
+    std::size_t type = kNoType;
+    std::size_t also = kNoType;
+    std::size_t back = kNoType;
+};
+
+// The exchange on times pairs of the patterns' wholes, where both still fit (an emptied whole
+// is left out); none where one does not.
+std::optional<UsesChange> exchanged(const CuttingInstance& instance, const StockPattern& first,
+                                    const StockPattern& second, const Exchange& exchange,
+                                    std::int64_t times) {
+    StockPattern firstAfter = first;
+    StockPattern secondAfter = second;
+    for (const std::size_t type : {exchange.type, exchange.also}) {
+        if (type != kNoType) {
+            --firstAfter.counts[type];
+            ++secondAfter.counts[type];
+        }
+    }
+    if (exchange.back != kNoType) {
+        ++firstAfter.counts[exchange.back];
+        --secondAfter.counts[exchange.back];
+    }
+    if (!fits(instance, secondAfter) ||
+        (piecesOf(firstAfter.counts) > 0 && !fits(instance, firstAfter))) {
+        return std::nullopt;
+    }
+    UsesChange change;
+    change.add(first, -times);
+    change.add(second, -times);
+    if (piecesOf(firstAfter.counts) > 0) {
+        change.add(firstAfter, times);
+    }
+    change.add(secondAfter, times);
+    return change;
+}
+
+// The part types a pattern has.
+std::vector<std::size_t> typesIn(const StockPattern& pattern) {
+    std::vector<std::size_t> types;
+    for (std::size_t t = 0; t < pattern.counts.size(); ++t) {
+        if (pattern.counts[t] > 0) {
+            types.push_back(t);
+        }
+    }
+    return types;
+}
+
+// The exchanges between two patterns: one or two pieces of the first for none or one of the
+// second of another type.
+std::vector<Exchange> exchangesBetween(const StockPattern& first, const StockPattern& second) {
+    std::vector<std::size_t> out = typesIn(first);
+    std::vector<std::size_t> back = typesIn(second);
+    back.push_back(kNoType);
+    std::vector<Exchange> exchanges;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        for (std::size_t j = i; j <= out.size(); ++j) {
+            const std::size_t also = j == out.size() ? kNoType : out[j];
+            if (also == out[i] && first.counts[also] < 2) {
+                continue;
+            }
+            for (const std::size_t returned : back) {
+                if (returned == kNoType || (returned != out[i] && returned != also)) {
+                    exchanges.push_back({out[i], also, returned});
+                }
+            }
+        }
+    }
+    return exchanges;
+}
+
+// The first exchange between the two patterns that improves the plan, made; whether there was
+// one.
+bool improveBetween(const CuttingInstance& instance, const StockPattern& first,
+                    const StockPattern& second, PatternUses& uses, Work& work) {
+    const std::int64_t pairs = std::min(uses.at(first), uses.at(second));
+    for (const Exchange& exchange : exchangesBetween(first, second)) {
+        if (!work.spend(1)) {
+            return false;
+        }
+        // On every pair of their wholes at once, else on one.
+        for (const std::int64_t times : {pairs, std::int64_t{1}}) {
+            const std::optional<UsesChange> change =
+                exchanged(instance, first, second, exchange, times);
+            if (!change) {
+                break;
+            }
+            if (change->improves(uses)) {
+                change->apply(uses);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Pieces moved and exchanged between the wholes of each stock type, one move at a time, while
+// a move improves the plan (UsesChange) and the work lasts: each whole keeps fitting, so the
+// wholes stay as many (or fewer) and the price never rises.
+Wholes exchangedPieces(const CuttingInstance& instance, const Wholes& plan, Work& work) {
+    PatternUses uses;
+    for (const StockPattern& whole : plan) {
+        ++uses[whole];
+    }
+    for (bool improved = true; improved && !work.exhausted();) {
+        improved = false;
+        const std::vector<StockPattern> patterns = [&] {
+            std::vector<StockPattern> known;
+            for (const auto& [pattern, times] : uses) {
+                known.push_back(pattern);
+            }
+            return known;
+        }();
+        for (const StockPattern& first : patterns) {
+            for (const StockPattern& second : patterns) {
+                if (first != second && uses.count(first) > 0 &&
+                    uses.count(second) > 0 && improveBetween(instance, first, second, uses, work)) {
+                    improved = true;
+                }
+            }
+        }
+    }
+    Wholes wholes;
+    for (const auto& [pattern, times] : uses) {
+        wholes.insert(wholes.end(), static_cast<std::size_t>(times), pattern);
+    }
+    return wholes;
+}
+
+std::size_t patternCount(const Wholes& wholes) {
+    return distinctPatterns(wholes).patterns.size();
+}
+
+// No plan has fewer patterns than the part types over the most part types one whole can hold.
+int typesBound(const CuttingInstance& instance) {
+    std::vector<int> onePerType;
+    int types = 0;
+    for (const PartType& type : instance.types) {
+        onePerType.push_back(type.count > 0 ? 1 : 0);
+        types += onePerType.back();
+    }
+    int most = 1;
+    for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
+        most = std::max(most, mostPiecesPerWhole(instance, s, onePerType));
+    }
+    return (types + most - 1) / most;
+}
+
+}  // namespace
+
+FewestPatterns fewestPatterns(const CuttingInstance& instance, const Wholes& plan,
+                              const WorkLimits& limits) {
+    FewestPatterns result{plan, 0};
+    if (limits.patternWork > 0) {
+        Work work(limits.patternWork);
+        Wholes fewer = exchangedPieces(instance, plan, work);
+        // Checked rather than trusted: the same parts, each whole fitting, at no more price.
+        if (patternCount(fewer) < patternCount(plan) && isPlanOf(instance, fewer) &&
+            priceOf(instance, fewer) <= priceOf(instance, plan)) {
+            result.plan = std::move(fewer);
+        }
+    }
+    result.lowerBound =
+        std::min(typesBound(instance), static_cast<int>(patternCount(result.plan)));
+    return result;
+}
+
+}  // namespace spaltwerk::minimum

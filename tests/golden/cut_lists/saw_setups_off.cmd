@@ -1,0 +1,1 @@
+--lang E --format saw --setups off proven_large_duals.json

@@ -1,0 +1,1 @@
+--lang E --format saw proven_large_duals.json
