@@ -12,6 +12,8 @@
 //   cut_list_benchmark saw           the saw list and the labels of a plan of 100 000 pieces
 //   cut_list_benchmark setups [JOBS [SEED]]  each list's distinct patterns and time without the
 //                                    second stage and with it, summed for each class
+//   cut_list_benchmark racks [JOBS [SEED]]  cut lists whose stock is a rack of many distinct
+//                                    offcuts of few bars each, costs their lengths
 //   cut_list_benchmark rack          a rack of 10 000 offcuts read, updated after a plan, written
 
 #include <algorithm>
@@ -161,6 +163,37 @@ engine::CutList thousandPartTypes(int boughtLengths, std::int64_t stockTypes) {
     while (static_cast<std::int64_t>(cutList.stock.size()) < stockTypes) {
         cutList.stock.push_back({engine::Decimal::whole(random.between(5, 40) * 100),
                                  random.between(1, 3), {}, {}, true});
+    }
+    return cutList;
+}
+
+// A rack of many distinct offcuts as stock: 5 to 30 lengths of 2000 to 3200 with 1 to 5 bars
+// each, costs their lengths; 50 to 150 part types of 1 to 3 pieces of 150 to 1000, as many as
+// two thirds of the rack holds.
+engine::CutList rackCutList(testing::Random& random) {
+    engine::CutList cutList;
+    std::int64_t rackLength = 0;
+    const int lengths = random.between(5, 30);
+    for (int s = 0; s < lengths; ++s) {
+        const int length = random.between(20000, 32000) * 100;  // thousandths: to a tenth
+        const int bars = random.between(1, 5);
+        engine::StockType& stock = cutList.stock.emplace_back();
+        stock.size.thousandths = length;
+        stock.count = bars;
+        rackLength += static_cast<std::int64_t>(length) * bars;
+    }
+    std::int64_t partsLength = 0;
+    const int types = random.between(50, 150);
+    for (int p = 0; p < types; ++p) {
+        const int length = random.between(1500, 10000) * 100;
+        const int count = random.between(1, 3);
+        if (3 * (partsLength + static_cast<std::int64_t>(length) * count) > 2 * rackLength) {
+            break;
+        }
+        engine::PartType& part = cutList.parts.emplace_back();
+        part.size.thousandths = length;
+        part.count = count;
+        partsLength += static_cast<std::int64_t>(length) * count;
     }
     return cutList;
 }
@@ -338,6 +371,16 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::string(argv[1]) == "rack") {
         updateRack();
+        return 0;
+    }
+    if (argc > 1 && std::string(argv[1]) == "racks") {
+        const int jobs = argc > 2 ? std::stoi(argv[2]) : 20;
+        testing::Random random(argc > 3 ? static_cast<unsigned>(std::stoul(argv[3])) : 1u);
+        std::vector<Row> rows;
+        for (int j = 0; j < jobs; ++j) {
+            rows.push_back(solve("rack_" + std::to_string(j), rackCutList(random)));
+        }
+        summarize("racks", rows);
         return 0;
     }
     if (argc > 1 && std::string(argv[1]) == "setups") {
