@@ -25,12 +25,19 @@ class Work {
     long left_;
 };
 
-std::int64_t piecesOf(const TypeCounts& counts) {
+// A pattern's pieces: their length and how many.
+struct Load {
+    std::int64_t length = 0;
     std::int64_t pieces = 0;
-    for (const int count : counts) {
-        pieces += count;
+};
+
+Load loadOf(const CuttingInstance& instance, const StockPattern& pattern) {
+    Load load;
+    for (std::size_t t = 0; t < pattern.counts.size(); ++t) {
+        load.length += pattern.counts[t] * instance.types[t].length;
+        load.pieces += pattern.counts[t];
     }
-    return pieces;
+    return load;
 }
 
 // How often each pattern is cut: every whole of a plan, equal ones counted together.
@@ -86,11 +93,35 @@ struct Exchange {
     std::size_t back = kNoType;
 };
 
-// The exchange on times pairs of the patterns' wholes, where both still fit (an emptied whole
-// is left out); none where one does not.
+// Whether the pieces of a whole of the pattern, loaded so, fit with one of the type more or
+// less (added), before the pattern is copied: most exchanges fail here.
+bool stillFits(const CuttingInstance& instance, const StockPattern& pattern, Load& load,
+               std::size_t type, bool added) {
+    if (type == kNoType) {
+        return true;
+    }
+    load.length += (added ? 1 : -1) * instance.types[type].length;
+    load.pieces += added ? 1 : -1;
+    return !added || instance.mayCut(type, pattern.stock);
+}
+
+// The exchange on times pairs of the patterns' wholes (their loads given), where both still fit
+// (an emptied whole is left out); none where one does not.
 std::optional<UsesChange> exchanged(const CuttingInstance& instance, const StockPattern& first,
-                                    const StockPattern& second, const Exchange& exchange,
-                                    std::int64_t times) {
+                                    const StockPattern& second, Load firstLoad, Load secondLoad,
+                                    const Exchange& exchange, std::int64_t times) {
+    bool allowed = true;
+    for (const std::size_t type : {exchange.type, exchange.also}) {
+        allowed = stillFits(instance, first, firstLoad, type, false) &&
+                  stillFits(instance, second, secondLoad, type, true) && allowed;
+    }
+    allowed = stillFits(instance, first, firstLoad, exchange.back, true) &&
+              stillFits(instance, second, secondLoad, exchange.back, false) && allowed;
+    if (!allowed || !instance.stocks[second.stock].rule.fits(secondLoad.length, secondLoad.pieces) ||
+        (firstLoad.pieces > 0 &&
+         !instance.stocks[first.stock].rule.fits(firstLoad.length, firstLoad.pieces))) {
+        return std::nullopt;
+    }
     StockPattern firstAfter = first;
     StockPattern secondAfter = second;
     for (const std::size_t type : {exchange.type, exchange.also}) {
@@ -103,14 +134,10 @@ std::optional<UsesChange> exchanged(const CuttingInstance& instance, const Stock
         ++firstAfter.counts[exchange.back];
         --secondAfter.counts[exchange.back];
     }
-    if (!fits(instance, secondAfter) ||
-        (piecesOf(firstAfter.counts) > 0 && !fits(instance, firstAfter))) {
-        return std::nullopt;
-    }
     UsesChange change;
     change.add(first, -times);
     change.add(second, -times);
-    if (piecesOf(firstAfter.counts) > 0) {
+    if (firstLoad.pieces > 0) {
         change.add(firstAfter, times);
     }
     change.add(secondAfter, times);
@@ -156,6 +183,8 @@ std::vector<Exchange> exchangesBetween(const StockPattern& first, const StockPat
 bool improveBetween(const CuttingInstance& instance, const StockPattern& first,
                     const StockPattern& second, PatternUses& uses, Work& work) {
     const std::int64_t pairs = std::min(uses.at(first), uses.at(second));
+    const Load firstLoad = loadOf(instance, first);
+    const Load secondLoad = loadOf(instance, second);
     for (const Exchange& exchange : exchangesBetween(first, second)) {
         if (!work.spend(1)) {
             return false;
@@ -163,7 +192,7 @@ bool improveBetween(const CuttingInstance& instance, const StockPattern& first,
         // On every pair of their wholes at once, else on one.
         for (const std::int64_t times : {pairs, std::int64_t{1}}) {
             const std::optional<UsesChange> change =
-                exchanged(instance, first, second, exchange, times);
+                exchanged(instance, first, second, firstLoad, secondLoad, exchange, times);
             if (!change) {
                 break;
             }

@@ -42,7 +42,7 @@ inline WorkLimits cutListWorkLimits() {
     limits.columns = 10'000;
     limits.searchPricingNodes = 150'000'000;
     limits.pricingNodes = 20'000'000;
-    limits.patternWork = 50'000'000;
+    limits.patternWork = 5'000'000;
     return limits;
 }
 
