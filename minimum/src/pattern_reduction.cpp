@@ -144,31 +144,38 @@ std::optional<UsesChange> exchanged(const CuttingInstance& instance, const Stock
     return change;
 }
 
-// The part types a pattern has.
-std::vector<std::size_t> typesIn(const StockPattern& pattern) {
+// A pattern of the plan as the search looks at it: its load and the part types it has, worked
+// out once a pass rather than for every pair.
+struct KnownPattern {
+    StockPattern pattern;
+    Load load;
     std::vector<std::size_t> types;
+    bool cut = true;  // still in the plan
+};
+
+KnownPattern knownPattern(const CuttingInstance& instance, const StockPattern& pattern) {
+    KnownPattern known{pattern, loadOf(instance, pattern), {}};
     for (std::size_t t = 0; t < pattern.counts.size(); ++t) {
         if (pattern.counts[t] > 0) {
-            types.push_back(t);
+            known.types.push_back(t);
         }
     }
-    return types;
+    return known;
 }
 
 // The exchanges between two patterns: one or two pieces of the first for none or one of the
 // second of another type.
-std::vector<Exchange> exchangesBetween(const StockPattern& first, const StockPattern& second) {
-    std::vector<std::size_t> out = typesIn(first);
-    std::vector<std::size_t> back = typesIn(second);
-    back.push_back(kNoType);
+std::vector<Exchange> exchangesBetween(const KnownPattern& first, const KnownPattern& second) {
+    const std::vector<std::size_t>& out = first.types;
     std::vector<Exchange> exchanges;
     for (std::size_t i = 0; i < out.size(); ++i) {
         for (std::size_t j = i; j <= out.size(); ++j) {
             const std::size_t also = j == out.size() ? kNoType : out[j];
-            if (also == out[i] && first.counts[also] < 2) {
+            if (also == out[i] && first.pattern.counts[also] < 2) {
                 continue;
             }
-            for (const std::size_t returned : back) {
+            for (std::size_t k = 0; k <= second.types.size(); ++k) {
+                const std::size_t returned = k == second.types.size() ? kNoType : second.types[k];
                 if (returned == kNoType || (returned != out[i] && returned != also)) {
                     exchanges.push_back({out[i], also, returned});
                 }
@@ -180,19 +187,26 @@ std::vector<Exchange> exchangesBetween(const StockPattern& first, const StockPat
 
 // The first exchange between the two patterns that improves the plan, made; whether there was
 // one.
-bool improveBetween(const CuttingInstance& instance, const StockPattern& first,
-                    const StockPattern& second, PatternUses& uses, Work& work) {
-    const std::int64_t pairs = std::min(uses.at(first), uses.at(second));
-    const Load firstLoad = loadOf(instance, first);
-    const Load secondLoad = loadOf(instance, second);
+bool improveBetween(const CuttingInstance& instance, const KnownPattern& first,
+                    const KnownPattern& second, PatternUses& uses, Work& work) {
+    std::int64_t pairs = 0;  // looked up where an exchange fits: most pairs have none
     for (const Exchange& exchange : exchangesBetween(first, second)) {
         if (!work.spend(1)) {
             return false;
         }
+        if (pairs == 0) {
+            // Fits at all (on one pair), before the uses are looked up.
+            if (!exchanged(instance, first.pattern, second.pattern, first.load, second.load,
+                           exchange, 1)) {
+                continue;
+            }
+            work.spend(static_cast<long>(first.pattern.counts.size()));
+            pairs = std::min(uses.at(first.pattern), uses.at(second.pattern));
+        }
         // On every pair of their wholes at once, else on one.
         for (const std::int64_t times : {pairs, std::int64_t{1}}) {
-            const std::optional<UsesChange> change =
-                exchanged(instance, first, second, firstLoad, secondLoad, exchange, times);
+            const std::optional<UsesChange> change = exchanged(
+                instance, first.pattern, second.pattern, first.load, second.load, exchange, times);
             if (!change) {
                 break;
             }
@@ -215,17 +229,19 @@ Wholes exchangedPieces(const CuttingInstance& instance, const Wholes& plan, Work
     }
     for (bool improved = true; improved && !work.exhausted();) {
         improved = false;
-        const std::vector<StockPattern> patterns = [&] {
-            std::vector<StockPattern> known;
-            for (const auto& [pattern, times] : uses) {
-                known.push_back(pattern);
-            }
-            return known;
-        }();
-        for (const StockPattern& first : patterns) {
-            for (const StockPattern& second : patterns) {
-                if (first != second && uses.count(first) > 0 &&
-                    uses.count(second) > 0 && improveBetween(instance, first, second, uses, work)) {
+        std::vector<KnownPattern> patterns;
+        for (const auto& [pattern, times] : uses) {
+            patterns.push_back(knownPattern(instance, pattern));
+        }
+        for (KnownPattern& first : patterns) {
+            for (KnownPattern& second : patterns) {
+                if (&first == &second || !first.cut || !second.cut || !work.spend(1)) {
+                    continue;
+                }
+                if (improveBetween(instance, first, second, uses, work)) {
+                    // Only these two can have left the plan.
+                    first.cut = uses.count(first.pattern) > 0;
+                    second.cut = uses.count(second.pattern) > 0;
                     improved = true;
                 }
             }
