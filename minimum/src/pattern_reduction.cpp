@@ -273,6 +273,33 @@ int typesBound(const CuttingInstance& instance) {
     return (types + most - 1) / most;
 }
 
+// Whether a piece of each of two types can lie on one whole.
+bool shareAWhole(const CuttingInstance& instance, std::size_t first, std::size_t second) {
+    for (std::size_t s = 0; s < instance.stocks.size(); ++s) {
+        if (instance.mayCut(first, s) && instance.mayCut(second, s) &&
+            instance.stocks[s].rule.fits(instance.types[first].length +
+                                             instance.types[second].length,
+                                         2)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// No plan has fewer patterns than part types of which no two share a whole: each needs a
+// pattern of its own. Taken greedily, the longest first.
+int apartBound(const CuttingInstance& instance) {
+    std::vector<std::size_t> apart;
+    for (std::size_t t = 0; t < instance.types.size(); ++t) {
+        if (instance.types[t].count > 0 &&
+            std::none_of(apart.begin(), apart.end(),
+                         [&](std::size_t other) { return shareAWhole(instance, t, other); })) {
+            apart.push_back(t);
+        }
+    }
+    return static_cast<int>(apart.size());
+}
+
 }  // namespace
 
 FewestPatterns fewestPatterns(const CuttingInstance& instance, const Wholes& plan,
@@ -287,8 +314,8 @@ FewestPatterns fewestPatterns(const CuttingInstance& instance, const Wholes& pla
             result.plan = std::move(fewer);
         }
     }
-    result.lowerBound =
-        std::min(typesBound(instance), static_cast<int>(patternCount(result.plan)));
+    result.lowerBound = std::min(std::max(typesBound(instance), apartBound(instance)),
+                                 static_cast<int>(patternCount(result.plan)));
     return result;
 }
 

@@ -20,7 +20,8 @@ struct FewestPatterns {
 // other, each the fullest that can be cut as often as possible while the pieces left still fit
 // the wholes left; kept for a stock type only where it has fewer patterns than the plan's.
 // Within WorkLimits::patternWork steps (0: the plan as given). The bound: the part types over
-// the most part types one whole can hold.
+// the most part types one whole can hold, or the part types of which no two share a whole,
+// whichever is more.
 FewestPatterns fewestPatterns(const CuttingInstance& instance, const Wholes& plan,
                               const WorkLimits& limits);
 
