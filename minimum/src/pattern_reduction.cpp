@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <map>
+#include <optional>
 
 #include "plan_building.h"
 
@@ -11,7 +11,8 @@ namespace spaltwerk::minimum {
 
 namespace {
 
-// Steps of work against the limit: wholes looked at while packing, nodes while filling.
+// Steps of work against the limit: pairs of patterns looked at, exchanges tried, and a step a
+// part type where an exchange fits and the patterns' uses are looked up.
 class Work {
   public:
     explicit Work(long limit) : left_(limit) {}
