@@ -155,7 +155,7 @@ struct KnownPattern {
 };
 
 KnownPattern knownPattern(const CuttingInstance& instance, const StockPattern& pattern) {
-    KnownPattern known{pattern, loadOf(instance, pattern), {}};
+    KnownPattern known{pattern, loadOf(instance, pattern), {}, true};
     for (std::size_t t = 0; t < pattern.counts.size(); ++t) {
         if (pattern.counts[t] > 0) {
             known.types.push_back(t);
