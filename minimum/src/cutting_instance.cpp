@@ -100,6 +100,15 @@ std::int64_t costOf(const CuttingInstance& instance, const Wholes& wholes) {
     return cost;
 }
 
+WholeLoad loadOf(const CuttingInstance& instance, const StockPattern& whole) {
+    WholeLoad load;
+    for (std::size_t t = 0; t < whole.counts.size(); ++t) {
+        load.length += whole.counts[t] * instance.types[t].length;
+        load.pieces += whole.counts[t];
+    }
+    return load;
+}
+
 std::int64_t priceOf(const CuttingInstance& instance, const Wholes& wholes) {
     std::int64_t price = 0;
     for (const StockPattern& whole : wholes) {

@@ -90,6 +90,13 @@ bool fits(const CuttingInstance& instance, const StockPattern& pattern);
 int mostPiecesPerWhole(const CuttingInstance& instance, std::size_t stock,
                        const std::vector<int>& demand);
 
+// The room a whole's pieces take and how many they are.
+struct WholeLoad {
+    std::int64_t length = 0;
+    std::int64_t pieces = 0;
+};
+WholeLoad loadOf(const CuttingInstance& instance, const StockPattern& whole);
+
 std::int64_t costOf(const CuttingInstance& instance, const Wholes& wholes);
 std::int64_t priceOf(const CuttingInstance& instance, const Wholes& wholes);
 std::int64_t restOf(const CuttingInstance& instance, const StockPattern& whole);

@@ -8,21 +8,6 @@ namespace spaltwerk::minimum {
 
 namespace {
 
-// The room a whole's pieces take and how many they are.
-struct WholeLoad {
-    std::int64_t length = 0;
-    int pieces = 0;
-};
-
-WholeLoad loadOf(const CuttingInstance& instance, const StockPattern& whole) {
-    WholeLoad load;
-    for (std::size_t t = 0; t < whole.counts.size(); ++t) {
-        load.length += whole.counts[t] * instance.types[t].length;
-        load.pieces += whole.counts[t];
-    }
-    return load;
-}
-
 // One exchange between the whole with the largest rest and another: a piece of type `out`
 // leaves it for the other whole, and a smaller piece of type `back` comes back, or none.
 struct Exchange {

@@ -26,21 +26,6 @@ class Work {
     long left_;
 };
 
-// A pattern's pieces: their length and how many.
-struct Load {
-    std::int64_t length = 0;
-    std::int64_t pieces = 0;
-};
-
-Load loadOf(const CuttingInstance& instance, const StockPattern& pattern) {
-    Load load;
-    for (std::size_t t = 0; t < pattern.counts.size(); ++t) {
-        load.length += pattern.counts[t] * instance.types[t].length;
-        load.pieces += pattern.counts[t];
-    }
-    return load;
-}
-
 // How often each pattern is cut: every whole of a plan, equal ones counted together.
 using PatternUses = std::map<StockPattern, std::int64_t>;
 
@@ -94,35 +79,34 @@ struct Exchange {
     std::size_t back = kNoType;
 };
 
-// Whether the pieces of a whole of the pattern, loaded so, fit with one of the type more or
-// less (added), before the pattern is copied: most exchanges fail here.
-bool stillFits(const CuttingInstance& instance, const StockPattern& pattern, Load& load,
-               std::size_t type, bool added) {
-    if (type == kNoType) {
-        return true;
-    }
-    load.length += (added ? 1 : -1) * instance.types[type].length;
-    load.pieces += added ? 1 : -1;
-    return !added || instance.mayCut(type, pattern.stock);
+// Whether both wholes still fit after the exchange, from their loads alone (an emptied whole is
+// left out): most exchanges fail here, before a pattern is copied.
+bool fitsAfter(const CuttingInstance& instance, const StockPattern& first,
+               const StockPattern& second, WholeLoad firstLoad, WholeLoad secondLoad,
+               const Exchange& exchange) {
+    // One piece of the type from one whole to the other; whether the receiving one may hold it.
+    const auto move = [&](std::size_t type, WholeLoad& from, WholeLoad& to, std::size_t stock) {
+        if (type == kNoType) {
+            return true;
+        }
+        from.length -= instance.types[type].length;
+        --from.pieces;
+        to.length += instance.types[type].length;
+        ++to.pieces;
+        return instance.mayCut(type, stock);
+    };
+    bool allowed = move(exchange.type, firstLoad, secondLoad, second.stock);
+    allowed = move(exchange.also, firstLoad, secondLoad, second.stock) && allowed;
+    allowed = move(exchange.back, secondLoad, firstLoad, first.stock) && allowed;
+    return allowed &&
+           instance.stocks[second.stock].rule.fits(secondLoad.length, secondLoad.pieces) &&
+           (firstLoad.pieces == 0 ||
+            instance.stocks[first.stock].rule.fits(firstLoad.length, firstLoad.pieces));
 }
 
-// The exchange on times pairs of the patterns' wholes (their loads given), where both still fit
-// (an emptied whole is left out); none where one does not.
-std::optional<UsesChange> exchanged(const CuttingInstance& instance, const StockPattern& first,
-                                    const StockPattern& second, Load firstLoad, Load secondLoad,
-                                    const Exchange& exchange, std::int64_t times) {
-    bool allowed = true;
-    for (const std::size_t type : {exchange.type, exchange.also}) {
-        allowed = stillFits(instance, first, firstLoad, type, false) &&
-                  stillFits(instance, second, secondLoad, type, true) && allowed;
-    }
-    allowed = stillFits(instance, first, firstLoad, exchange.back, true) &&
-              stillFits(instance, second, secondLoad, exchange.back, false) && allowed;
-    if (!allowed || !instance.stocks[second.stock].rule.fits(secondLoad.length, secondLoad.pieces) ||
-        (firstLoad.pieces > 0 &&
-         !instance.stocks[first.stock].rule.fits(firstLoad.length, firstLoad.pieces))) {
-        return std::nullopt;
-    }
+// The exchange, which fits, on times pairs of the patterns' wholes.
+UsesChange changeOf(const StockPattern& first, const StockPattern& second,
+                    const Exchange& exchange, std::int64_t times) {
     StockPattern firstAfter = first;
     StockPattern secondAfter = second;
     for (const std::size_t type : {exchange.type, exchange.also}) {
@@ -138,7 +122,8 @@ std::optional<UsesChange> exchanged(const CuttingInstance& instance, const Stock
     UsesChange change;
     change.add(first, -times);
     change.add(second, -times);
-    if (firstLoad.pieces > 0) {
+    if (std::any_of(firstAfter.counts.begin(), firstAfter.counts.end(),
+                    [](int count) { return count > 0; })) {
         change.add(firstAfter, times);
     }
     change.add(secondAfter, times);
@@ -149,7 +134,7 @@ std::optional<UsesChange> exchanged(const CuttingInstance& instance, const Stock
 // out once a pass rather than for every pair.
 struct KnownPattern {
     StockPattern pattern;
-    Load load;
+    WholeLoad load;
     std::vector<std::size_t> types;
     bool cut = true;  // still in the plan
 };
@@ -195,25 +180,23 @@ bool improveBetween(const CuttingInstance& instance, const KnownPattern& first,
         if (!work.spend(1)) {
             return false;
         }
+        if (!fitsAfter(instance, first.pattern, second.pattern, first.load, second.load,
+                       exchange)) {
+            continue;
+        }
         if (pairs == 0) {
-            // Fits at all (on one pair), before the uses are looked up.
-            if (!exchanged(instance, first.pattern, second.pattern, first.load, second.load,
-                           exchange, 1)) {
-                continue;
-            }
             work.spend(static_cast<long>(first.pattern.counts.size()));
             pairs = std::min(uses.at(first.pattern), uses.at(second.pattern));
         }
         // On every pair of their wholes at once, else on one.
         for (const std::int64_t times : {pairs, std::int64_t{1}}) {
-            const std::optional<UsesChange> change = exchanged(
-                instance, first.pattern, second.pattern, first.load, second.load, exchange, times);
-            if (!change) {
-                break;
-            }
-            if (change->improves(uses)) {
-                change->apply(uses);
+            const UsesChange change = changeOf(first.pattern, second.pattern, exchange, times);
+            if (change.improves(uses)) {
+                change.apply(uses);
                 return true;
+            }
+            if (pairs == 1) {
+                break;  // one pair is every pair
             }
         }
     }
