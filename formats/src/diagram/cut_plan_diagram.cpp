@@ -52,10 +52,9 @@ class CutPlanDiagram {
         const std::string bars = barsCount(words_, static_cast<std::int64_t>(plan_.wholes.size()));
         const std::string cost = std::string(words_.cost) + " " + decimalText(totals.cost);
         const std::string facts = cutListFacts(cutList_, words_);
-        const bool hasText = cutList_.text.find_first_not_of(" \t\r\n") != std::string::npos;
         model.summary = std::string(texts_.cuttingPlan) + ": " + bars + ", " + facts + ", " + cost;
         model.title = std::string(texts_.cuttingPlan);
-        if (hasText) {
+        if (hasTextLine(cutList_)) {
             model.summary += ". " + fittedText(shownText(cutList_.text), 1, 2000);
             model.title += ": " + shownText(cutList_.text);
         }

@@ -5,7 +5,7 @@
 #include "plan/cut_plan_patterns.h"
 #include "plan/cut_plan_words.h"
 #include "plan/length_column.h"
-#include "plan/single_line.h"
+#include "plan/text_blocks.h"
 
 namespace spaltwerk::formats {
 
@@ -58,30 +58,23 @@ class PlanText {
                 continue;
             }
             if (grouped_) {
-                add({materialHeading(checked_, m, words_)}, true);
-                add({""});
+                blocks_.add({materialHeading(checked_, m, words_)}, true);
+                blocks_.add({""});
             }
             for (const StockPatterns* stock : stocks) {
-                add({stockLine(stock->stock, stock->wholes)}, true);
+                blocks_.add({stockLine(stock->stock, stock->wholes)}, true);
                 for (const CutPattern& pattern : stock->patterns) {
-                    add(patternLines(pattern));
+                    blocks_.add(patternLines(pattern));
                 }
-                add({""});
+                blocks_.add({""});
             }
         }
         totals(byStock);
         remnantList();
-        return std::move(blocks_);
+        return blocks_.take();
     }
 
   private:
-    void add(std::vector<std::string> lines, bool keepWithNext = false) {
-        for (std::string& line : lines) {
-            line = singleLine(line);
-        }
-        blocks_.push_back({std::move(lines), keepWithNext});
-    }
-
     std::vector<const StockPatterns*> ofMaterial(const std::vector<StockPatterns>& byStock,
                                                  std::size_t material) const {
         std::vector<const StockPatterns*> stocks;
@@ -95,12 +88,12 @@ class PlanText {
 
     void head() {
         std::vector<std::string> lines;
-        if (cutList_.text.find_first_not_of(" \t\r\n") != std::string::npos) {
+        if (hasTextLine(cutList_)) {
             lines.push_back(cutList_.text);
         }
         lines.push_back(std::string(words_.cutList) + ": " + cutListFacts(cutList_, words_));
-        add(std::move(lines));
-        add({""});
+        blocks_.add(std::move(lines));
+        blocks_.add({""});
     }
 
     std::string inAll(Decimal length) const {
@@ -170,7 +163,7 @@ class PlanText {
     }
 
     void totals(const std::vector<StockPatterns>& byStock) {
-        add({std::string(words_.totals)}, true);
+        blocks_.add({std::string(words_.totals)}, true);
         std::vector<std::string> lines;
         if (grouped_) {
             materialTotals(byStock, lines);
@@ -192,7 +185,7 @@ class PlanText {
         lines.push_back("  " + waste);
         lines.push_back("  " + capitalised(boundText(words_, plan_.figures())));
         lines.push_back("  " + patternsText(words_, plan_.figures()));
-        add(std::move(lines));
+        blocks_.add(std::move(lines));
     }
 
     bool anyRemnantLength() const {
@@ -208,7 +201,7 @@ class PlanText {
         if (remnants.empty()) {
             return;
         }
-        add({""});
+        blocks_.add({""});
         std::string header(words_.remnantsHeader);
         if (grouped_) {
             header.append(",").append(words_.material);
@@ -222,7 +215,7 @@ class PlanText {
             }
             lines.push_back(std::move(line));
         }
-        add(std::move(lines));
+        blocks_.add(std::move(lines));
     }
 
     const engine::CheckedCutList& checked_;
@@ -231,7 +224,7 @@ class PlanText {
     bool english_;
     bool grouped_;
     const CutPlanWords& words_;
-    std::vector<CutPlanTextBlock> blocks_;
+    TextBlocks blocks_;
 };
 
 }  // namespace

@@ -135,6 +135,10 @@ std::string patternsText(const CutPlanWords& words, const engine::CutPlanFigures
            std::to_string(figures.patternsLowerBound);
 }
 
+bool hasTextLine(const engine::CutList& cutList) {
+    return cutList.text.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
 bool byMaterial(const engine::CheckedCutList& cutList) {
     const std::vector<engine::Material>& materials = cutList.materials();
     return std::any_of(materials.begin(), materials.end(),

@@ -85,6 +85,9 @@ std::string boundText(const CutPlanWords& words, const engine::CutPlanFigures& f
 // cost".
 std::string patternsText(const CutPlanWords& words, const engine::CutPlanFigures& figures);
 
+// Whether the job's text line says anything: only then do the plan's outputs show it.
+bool hasTextLine(const engine::CutList& cutList);
+
 // Whether the plan's text and diagram are grouped by material: where any material has a name.
 bool byMaterial(const engine::CheckedCutList& cutList);
 

@@ -3,7 +3,7 @@
 #include "plan/bar_runs.h"
 #include "plan/cut_plan_words.h"
 #include "plan/length_column.h"
-#include "plan/single_line.h"
+#include "plan/text_blocks.h"
 
 namespace spaltwerk::formats {
 
@@ -38,39 +38,32 @@ class SawList {
             const CutWhole& whole = plan_.wholes[run.first];
             const std::size_t nextMaterial = checked_.materialOfStock(whole.stock);
             if (grouped_ && material != nextMaterial) {
-                add({""});
-                add({materialHeading(checked_, nextMaterial, words_)}, true);
+                blocks_.add({""});
+                blocks_.add({materialHeading(checked_, nextMaterial, words_)}, true);
             }
             if (stock != whole.stock) {
-                add({""});
-                add({stockHeading(cutList_, whole.stock, english_)}, true);
+                blocks_.add({""});
+                blocks_.add({stockHeading(cutList_, whole.stock, english_)}, true);
             }
             material = nextMaterial;
             stock = whole.stock;
-            add(barLines(run));
+            blocks_.add(barLines(run));
         }
-        add({""});
-        add({std::string(words_.cutsInAll) + ": " + std::to_string(cuts)});
-        return std::move(blocks_);
+        blocks_.add({""});
+        blocks_.add({std::string(words_.cutsInAll) + ": " + std::to_string(cuts)});
+        return blocks_.take();
     }
 
   private:
-    void add(std::vector<std::string> lines, bool keepWithNext = false) {
-        for (std::string& line : lines) {
-            line = singleLine(line);
-        }
-        blocks_.push_back({std::move(lines), keepWithNext});
-    }
-
     void head(std::int64_t cuts) {
         std::vector<std::string> lines;
-        if (cutList_.text.find_first_not_of(" \t\r\n") != std::string::npos) {
+        if (hasTextLine(cutList_)) {
             lines.push_back(cutList_.text);
         }
         lines.push_back(std::string(words_.sawList) + ": " + cutListFacts(cutList_, words_) + "; " +
                         barsCount(words_, static_cast<std::int64_t>(plan_.wholes.size())) + ", " +
                         cutsCount(words_, cuts));
-        add(std::move(lines));
+        blocks_.add(std::move(lines));
     }
 
     // "[ ] Bar 7:" or "[ ] Bars 3–6, 4 × this bar:"
@@ -139,7 +132,7 @@ class SawList {
     bool english_;
     bool grouped_;
     const CutPlanWords& words_;
-    std::vector<CutPlanTextBlock> blocks_;
+    TextBlocks blocks_;
 };
 
 }  // namespace
