@@ -15,13 +15,12 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { deflateRawSync } from 'node:zlib';
 
 import { SOLVER_FILES } from '../../web/build-site.mjs';
 import { TABLE_FIELDS } from '../../web/site/cutlist-fields.js';
 import { FORM_FILE, blankCutList, cutListJob, formOf } from '../../web/site/cutlist-job.js';
 import { message } from '../../web/site/texts.js';
-import { PHONE, chooseFile, cutListAnswered, cutListShown, downloaded, eventually, launchBrowser, serveSite, showCutList, withPage } from './lib/browser.mjs';
+import { PHONE, chooseFile, cutListAddress, cutListAnswered, cutListShown, downloaded, eventually, launchBrowser, serveSite, showCutList, withPage } from './lib/browser.mjs';
 import { NO_SOLVER, hasSolver, loadMinimum } from './lib/minimum.mjs';
 import { runNativeCutList, runNativeTables } from './lib/native.mjs';
 import { ROOT, SITE } from './lib/paths.mjs';
@@ -60,8 +59,7 @@ after(async () => {
   rmSync(scratch, { recursive: true, force: true });
 });
 
-const addressOf = (origin, json, lang) => `${origin}#cutlist=${deflateRawSync(Buffer.from(json, 'utf8')).toString('base64url')}${lang ? `&lang=${lang}` : ''}`;
-const address = (json, lang) => addressOf(server.url, json, lang);
+const address = (json, lang) => cutListAddress(server.url, json, lang);
 // The form of a job's JSON, as the module reads it.
 const formFrom = (json) => formOf(solver.cutListFiles(json, 'json', FORM_FILE, 'E').cutList);
 // A table's rows as the page shows them: the table's columns alone.
@@ -518,7 +516,7 @@ describe('the cut list on the page', { skip }, () => {
     const own = await serveSite();
     try {
       await withPage(browser, own.url, {}, async ({ context, page }) => {
-        await cutListAnswered(page, () => page.goto(addressOf(own.url, ROOF, 'D')), { fresh: true });
+        await cutListAnswered(page, () => page.goto(cutListAddress(own.url, ROOF, 'D')), { fresh: true });
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
         const kept = () =>
           page.evaluate(async (files) => {
@@ -530,7 +528,7 @@ describe('the cut list on the page', { skip }, () => {
         await own.close();
         await context.setOffline(true);
         await page.goto('about:blank');
-        await cutListAnswered(page, () => page.goto(addressOf(own.url, ROOF, 'E')), { fresh: true });
+        await cutListAnswered(page, () => page.goto(cutListAddress(own.url, ROOF, 'E')), { fresh: true });
         await assertNative(page, ROOF, 'E');
       });
     } finally {

@@ -14,27 +14,18 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { deflateRawSync } from 'node:zlib';
 
 import { FORM_FILE, cutListJob, formOf } from '../../web/site/cutlist-job.js';
 import { rackDate } from '../../web/site/rack-view.js';
 import { message } from '../../web/site/texts.js';
-import { PHONE, chooseFile, cutListAnswered, cutListShown, downloaded, launchBrowser, openPage, serveSite, withPage } from './lib/browser.mjs';
+import { PHONE, chooseFile, cutListAddress, cutListAnswered, cutListShown, downloaded, launchBrowser, openPage, serveSite, withPage } from './lib/browser.mjs';
 import { NO_SOLVER, hasSolver, loadMinimum } from './lib/minimum.mjs';
 import { ROOT, SITE } from './lib/paths.mjs';
+import { SHELF } from './lib/shelf-job.mjs';
 
 const require = createRequire(import.meta.url);
 const AXE = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const ROOF = readFileSync(join(ROOT, 'tests', 'formats', 'cut_plans', 'roof.cutlist.json'), 'utf8');
-// A shelf whose plan leaves a remnant of 4494 for the rack, which the same shelf once more then
-// plans with.
-const SHELF = JSON.stringify({
-  lossPerCut: 3,
-  remnant: 500,
-  text: 'Regal Keller',
-  stock: [{ size: 6000, name: 'Latte 6 m', material: 'Fichte 24×48' }],
-  parts: [{ size: 2000, count: 4, name: 'Seite', material: 'Fichte 24×48' }, { size: 750, count: 6, name: 'Boden', material: 'Fichte 24×48' }],
-});
 const HAND_WRITTEN_RACK =
   'length,count,cost,name,offcut,material,origin,added\n' +
   '3000,,,,no,KVH 60×160,Garage,2026-11-02\n' +
@@ -58,7 +49,7 @@ after(async () => {
   rmSync(scratch, { recursive: true, force: true });
 });
 
-const address = (json, lang) => `${server.url}#cutlist=${deflateRawSync(Buffer.from(json, 'utf8')).toString('base64url')}${lang ? `&lang=${lang}` : ''}`;
+const address = (json, lang) => cutListAddress(server.url, json, lang);
 const rackCells = (rows) => rows.map((row) => [row.material, row.size, row.count, row.origin, row.added]);
 const squeeze = (text) => text.replace(/\s+/g, ' ').trim();
 

@@ -9,11 +9,11 @@
 
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { deflateRawSync } from 'node:zlib';
 
 import { jobAddress } from '../../web/site/address.js';
-import { DESKTOP, PHONE, cutListAnswered, launchBrowser, openPage, serveSite, solverAnswered } from './lib/browser.mjs';
+import { DESKTOP, PHONE, cutListAddress, cutListAnswered, launchBrowser, openPage, serveSite, solverAnswered } from './lib/browser.mjs';
 import { ROOT } from './lib/paths.mjs';
+import { SHELF } from './lib/shelf-job.mjs';
 
 const OUT = process.argv[2] ?? join(ROOT, 'docs');
 const JOB = {
@@ -21,14 +21,6 @@ const JOB = {
   TM3: '1820', AM3: '9', TM4: '410', AM4: '4', TM5: '1680', AM5: '6', TM6: '2550', AM6: '8',
   textfeld: 'Regal Lager 3',
 };
-
-const SHELF = JSON.stringify({
-  lossPerCut: 3,
-  remnant: 500,
-  text: 'Regal Keller',
-  stock: [{ size: 6000, name: 'Latte 6 m', material: 'Fichte 24×48' }],
-  parts: [{ size: 2000, count: 4, name: 'Seite', material: 'Fichte 24×48' }, { size: 750, count: 6, name: 'Boden', material: 'Fichte 24×48' }],
-});
 
 const browser = await launchBrowser();
 const server = await serveSite();
@@ -42,20 +34,18 @@ try {
     await context.close();
   }
   const roof = readFileSync(join(ROOT, 'tests', 'formats', 'cut_plans', 'roof.cutlist.json'));
-  const cutList = `#cutlist=${deflateRawSync(roof).toString('base64url')}`;
   for (const [name, viewport, part] of [['web-cutlist-desktop.png', DESKTOP, '#cutlist-output-title'], ['web-cutlist-phone.png', PHONE, '#cutlist-output-title']]) {
     const { page, context } = await openPage(browser, server.url, { viewport });
-    await cutListAnswered(page, () => page.goto(`${server.url}${cutList}`), { fresh: true });
+    await cutListAnswered(page, () => page.goto(cutListAddress(server.url, roof)), { fresh: true });
     await page.evaluate((selector) => document.querySelector(selector).scrollIntoView(), part);
     await page.screenshot({ path: join(OUT, name) });
     await context.close();
   }
-  const shelf = `#cutlist=${deflateRawSync(Buffer.from(SHELF)).toString('base64url')}`;
   // A label sheet is shown as it prints: A4 at the screen's 96 dots an inch.
   const sheet = { width: 794, height: 1123 };
   for (const [name, viewport, view] of [['web-saw-rack-desktop.png', DESKTOP, 'saw'], ['web-saw-rack-phone.png', PHONE, 'saw'], ['web-labels-sheet.png', sheet, 'labels']]) {
     const { page, context } = await openPage(browser, server.url, { viewport });
-    await cutListAnswered(page, () => page.goto(`${server.url}${shelf}`), { fresh: true });
+    await cutListAnswered(page, () => page.goto(cutListAddress(server.url, SHELF)), { fresh: true });
     await page.check('#rack-use');
     await cutListAnswered(page, () => page.click('#cutlist-calculate'));
     await page.click('#rack-confirm');

@@ -3,6 +3,7 @@
 // site is a problem the test reports.
 
 import assert from 'node:assert/strict';
+import { deflateRawSync } from 'node:zlib';
 
 import { chromium } from 'playwright-core';
 
@@ -200,4 +201,10 @@ export async function showCutList(page) {
 export async function chooseFile(page, button, file) {
   const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click(button)]);
   await chooser.setFiles(file);
+}
+
+// The page's address of a cut list: its JSON (a text or its bytes) packed into the fragment,
+// with the language where one is given.
+export function cutListAddress(origin, json, lang) {
+  return `${origin}#cutlist=${deflateRawSync(Buffer.from(json)).toString('base64url')}${lang ? `&lang=${lang}` : ''}`;
 }
